@@ -1,0 +1,33 @@
+#pragma once
+
+#include <fstream>
+#include <iosfwd>
+#include <memory>
+
+#include "app/play_options.h"
+#include "engine/application.h"
+
+namespace wendrimar {
+
+// Owns one application for a headless run: registers the scenes, loads the first one and runs
+// frames on the simulated clock, or paced to the wall clock.
+class GameRunner {
+public:
+    GameRunner(const PlayOptions& options, std::ostream& out);
+    ~GameRunner();
+
+    engine::Application& app() { return *app_; }
+    // Loads the first scene of the build (applied by the first frame).
+    void Boot();
+    void RunFrame();
+    // Runs until the frame or time limit of the options; returns the frames run.
+    std::int64_t RunToLimit();
+
+private:
+    PlayOptions options_;
+    std::ostream& out_;
+    std::ofstream traceFile_;
+    std::unique_ptr<engine::Application> app_;
+};
+
+}  // namespace wendrimar

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace wendrimar {
+
+// What `wendrimar play` was asked to do.
+struct PlayOptions {
+    std::string dataDir;            // empty: the environment or the XDG data folder
+    std::uint64_t seed = 1;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    bool realtime = false;
+    double frameSeconds = 1.0 / 60.0;
+    std::string traceFile;          // JSON lines, when set
+    bool quiet = false;             // no readable trace on standard output
+};
+
+}  // namespace wendrimar

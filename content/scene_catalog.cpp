@@ -1,0 +1,21 @@
+#include "content/scene_catalog.h"
+
+#include "engine/application.h"
+
+namespace wendrimar {
+
+namespace {
+// The consent flow and the menus arrive with their own work; until then each scene is an empty
+// stage with a camera so that the program has something to load and run.
+void BuildPlaceholder(engine::Application& app, const char* name) {
+    app.CreateGameObject(std::string(name) + " Camera").SetTag("MainCamera");
+}
+}  // namespace
+
+void SceneCatalog::RegisterAll(engine::Application& app) {
+    app.scenes().Register(kConsentSceneName, [](engine::Application& a) { BuildPlaceholder(a, kConsentSceneName); });
+    app.scenes().Register(kMainMenuSceneName, [](engine::Application& a) { BuildPlaceholder(a, kMainMenuSceneName); });
+    app.scenes().Register(kGameplaySceneName, [](engine::Application& a) { BuildPlaceholder(a, kGameplaySceneName); });
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Application;
+}
+
+namespace wendrimar {
+
+inline constexpr const char* kConsentSceneName = "Consent";
+inline constexpr const char* kMainMenuSceneName = "MainMenu";
+inline constexpr const char* kGameplaySceneName = "Gameplay";
+
+// Registers the scenes of the build in their build-index order: the consent scene (0),
+// "MainMenu" (1) and "Gameplay" (2).
+class SceneCatalog {
+public:
+    static void RegisterAll(engine::Application& app);
+};
+
+}  // namespace wendrimar

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/context.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/object_registry.h"
+#include "engine/random.h"
+#include "engine/scene_manager.h"
+#include "engine/scheduler.h"
+#include "engine/time.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class TweenManager;
+
+struct ApplicationOptions {
+    std::uint64_t seed = 0;
+};
+
+// One running game: its objects, clocks, scenes, services and the state the game calls static.
+// Nothing of one application is visible to another, so each test starts from nothing.
+class Application {
+public:
+    explicit Application(ApplicationOptions options = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Services.
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    Trace& trace() { return trace_; }
+    Context& context() { return context_; }
+    SceneManager& scenes() { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+    PhysicsWorld& physics() { return *physics_; }
+    TweenManager& tweens() { return *tweens_; }
+    const ObjectRegistry& registry() const { return registry_; }
+
+    float timeScale() const { return time_.timeScale; }
+    void SetTimeScale(float scale);
+
+    // Objects. While a scene or a template is being built, new objects wait for the build to end
+    // before they get Awake and OnEnable, so that every value is set first.
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const std::function<GameObject&(Application&, Transform*)>& factory,
+                            Transform* parent = nullptr);
+    void BeginBuild();
+    void EndBuild();
+    void Destroy(GameObject& object, float delaySeconds = 0.0f);
+    void Destroy(Component& component, float delaySeconds = 0.0f);
+    void DontDestroyOnLoad(GameObject& object);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& go : objects_) {
+            if (go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (auto* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& go : objects_) {
+            if (go->destroying_ || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (T* t : go->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    GameObject* Find(std::string_view path) const;  // an active object by name or path
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // The frame, in the engine's fixed order. `realDeltaSeconds` is the real time since the last.
+    void RunFrame(double realDeltaSeconds);
+    void SetApplicationPause(bool paused);
+    void Quit();
+
+    // Lifecycle calls go through here so that a failure ends only that call.
+    void SafeCall(Component& component, const char* what, const std::function<void()>& call);
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Component;
+
+    void OnComponentAttached(GameObject& owner, Component& component);
+    void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void AwakenComponent(Component& component);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void RunPendingStarts();
+    void RunPass(std::vector<Component*>& list, void (Component::*call)(), const char* what);
+    void RunFixedSteps();
+    void ProcessDestroys();
+    void MarkDestroying(GameObject& object);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ReleaseDestroyed();
+    void ApplySceneLoad();
+    void UnloadSceneObjects();
+
+    Log log_;
+    Trace trace_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Context context_;
+    ObjectRegistry registry_;
+    SceneManager scenes_;
+    Scheduler scheduler_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<TweenManager> tweens_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> pendingStart_;
+    std::vector<std::unique_ptr<Component>> destroyedComponents_;
+
+    struct TimedDestroy {
+        Ref<Object> target;
+        double due;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<Ref<Object>> destroyQueue_;
+
+    int buildDepth_ = 0;
+    std::vector<GameObject*> buildQueue_;
+    int buildSceneHandle_ = 0;
+    double fixedAccumulator_ = 0.0;
+    bool quitting_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// A record of what the game shows and does, for the person watching a headless run and for
+// tools. Sources call Record with a kind ("scene", "pref", "file", "text", ...) and a readable
+// text; fields carry the same facts for machines. The clock stamps are filled by the engine.
+class Trace {
+public:
+    struct Event {
+        std::int64_t frame = 0;
+        double time = 0.0;  // game time in seconds
+        std::string kind;
+        std::string text;
+        std::map<std::string, std::string> fields;
+    };
+    using Sink = std::function<void(const Event&)>;
+    using Clock = std::function<std::pair<std::int64_t, double>()>;
+
+    void Record(std::string_view kind, std::string_view text,
+                std::map<std::string, std::string> fields = {});
+
+    void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    void SetKeepEvents(bool keep) { keep_ = keep; }
+
+    const std::vector<Event>& Events() const { return events_; }
+    std::vector<Event> EventsOfKind(std::string_view kind) const;
+    void Clear() { events_.clear(); }
+
+    static std::string FormatReadable(const Event& event);
+    static std::string FormatJson(const Event& event);
+
+private:
+    std::vector<Event> events_;
+    std::vector<Sink> sinks_;
+    Clock clock_;
+    bool keep_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/tween_manager.h"
+
+namespace engine {
+
+void TweenManager::Tick() {}
+
+}  // namespace engine
