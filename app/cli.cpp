@@ -3,16 +3,36 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
+#include "app/cipher_command.h"
 #include "app/game_runner.h"
+#include "startup/text_cipher_settings.h"
 
 namespace wendrimar {
 
 namespace {
-int Play(const PlayOptions& options, std::ostream& out) {
-    GameRunner runner(options, out);
-    runner.Boot();
-    runner.RunToLimit();
+int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    try {
+        GameRunner runner(options, out);
+        runner.Boot();
+        runner.RunToLimit();
+    } catch (const std::exception& e) {
+        err << "wendrimar play: " << e.what() << '\n';
+        return 1;
+    }
     return 0;
+}
+
+// The key and IV come from WENDRIMAR_TEXT_KEY / WENDRIMAR_TEXT_IV when set.
+int Cipher(bool encrypt, const std::string& text, std::ostream& out, std::ostream& err) {
+    TextCipherSettings settings;
+    try {
+        settings = TextCipherSettings::FromEnvironment();
+    } catch (const std::exception& e) {
+        err << "wendrimar " << (encrypt ? "encrypt" : "decrypt") << ": " << e.what() << '\n';
+        return kCipherCommandBadInput;
+    }
+    return encrypt ? RunEncryptCommand(text, settings, out, err)
+                   : RunDecryptCommand(text, settings, out, err);
 }
 }  // namespace
 
@@ -38,12 +58,21 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playCmd->add_option("--trace", play.traceFile, "Also write the trace as JSON lines to FILE");
     playCmd->add_flag("--quiet", play.quiet, "Print no readable trace");
 
+    std::string cipherText;
+    CLI::App* encryptCmd =
+        cli.add_subcommand("encrypt", "Encipher TEXT the way the game's hidden texts are stored");
+    encryptCmd->add_option("TEXT", cipherText, "Plain UTF-8 text")->required();
+    CLI::App* decryptCmd = cli.add_subcommand("decrypt", "Decipher an enciphered TEXT");
+    decryptCmd->add_option("TEXT", cipherText, "Base64 cipher text")->required();
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e, out, err);
     }
-    if (playCmd->parsed()) return Play(play, out);
+    if (playCmd->parsed()) return Play(play, out, err);
+    if (encryptCmd->parsed()) return Cipher(true, cipherText, out, err);
+    if (decryptCmd->parsed()) return Cipher(false, cipherText, out, err);
     return 0;
 }
 

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <ostream>
+#include <stdexcept>
 #include <thread>
 
 #include "content/scene_catalog.h"
+#include "engine/data_folder.h"
+#include "engine/log.h"
 
 namespace wendrimar {
 
@@ -12,6 +15,12 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out)
     : options_(options), out_(out) {
     engine::ApplicationOptions appOptions;
     appOptions.seed = options.seed;
+    engine::Log bootLog;
+    auto folder = engine::DataFolder(bootLog).Resolve(options.dataDir);
+    if (!folder)
+        throw std::runtime_error(bootLog.Lines().empty() ? "no data folder"
+                                                         : bootLog.Lines().back().text);
+    appOptions.dataFolder = *folder;
     app_ = std::make_unique<engine::Application>(appOptions);
     app_->trace().SetKeepEvents(false);
     if (!options_.quiet)

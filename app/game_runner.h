@@ -13,6 +13,7 @@ namespace wendrimar {
 // frames on the simulated clock, or paced to the wall clock.
 class GameRunner {
 public:
+    // Throws std::runtime_error when no data folder can be named or made.
     GameRunner(const PlayOptions& options, std::ostream& out);
     ~GameRunner();
 

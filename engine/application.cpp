@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "engine/file_store.h"
+#include "engine/memory_preferences.h"
 #include "engine/physics_world.h"
+#include "engine/sqlite_preferences.h"
 #include "engine/tween_manager.h"
 
 namespace engine {
 
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 8;
-constexpr double kFixedEpsilon = 1e-9;
+// Fixed steps use the same slack as deadlines, so 0.02 s frames give one step each.
+constexpr double kFixedEpsilon = kTimeEpsilon;
 
 }  // namespace
 
@@ -27,6 +33,21 @@ Application::Application(ApplicationOptions options)
       physics_(std::make_unique<PhysicsWorld>(*this)),
       tweens_(std::make_unique<TweenManager>(*this)) {
     trace_.SetClock([this] { return std::make_pair(time_.frameCount, time_.time); });
+    if (options.dataFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        std::string pattern = (base / "wendrimar-app-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) dataFolder_ = made;
+        temporaryDataFolder_ = true;
+        prefs_ = std::make_unique<MemoryPreferences>(log_, &trace_);
+    } else {
+        dataFolder_ = options.dataFolder;
+        std::error_code ec;
+        std::filesystem::create_directories(dataFolder_, ec);
+        prefs_ = std::make_unique<SqlitePreferences>(dataFolder_ / "preferences.sqlite", log_, &trace_);
+    }
+    files_ = std::make_unique<FileStore>(dataFolder_, log_, &trace_);
 }
 
 Application::~Application() {
@@ -37,6 +58,10 @@ Application::~Application() {
     for (auto& go : objects_)
         if (go->transform().parent() == nullptr) destroyQueue_.push_back(Ref<Object>(go.get()));
     ProcessDestroys();
+    if (temporaryDataFolder_ && !dataFolder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder_, ec);
+    }
 }
 
 void Application::SetTimeScale(float scale) {

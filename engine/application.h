@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,9 +22,14 @@ namespace engine {
 
 class PhysicsWorld;
 class TweenManager;
+class Preferences;
+class FileStore;
 
 struct ApplicationOptions {
     std::uint64_t seed = 0;
+    // Where preferences and files are kept. Empty: preferences in memory and files in a
+    // temporary folder removed with the application (what tests want).
+    std::filesystem::path dataFolder;
 };
 
 // One running game: its objects, clocks, scenes, services and the state the game calls static.
@@ -48,6 +54,9 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
     const ObjectRegistry& registry() const { return registry_; }
+    Preferences& prefs() { return *prefs_; }
+    FileStore& files() { return *files_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     float timeScale() const { return time_.timeScale; }
     void SetTimeScale(float scale);
@@ -116,6 +125,10 @@ private:
 
     Log log_;
     Trace trace_;
+    std::filesystem::path dataFolder_;
+    bool temporaryDataFolder_ = false;
+    std::unique_ptr<Preferences> prefs_;
+    std::unique_ptr<FileStore> files_;
     Time time_;
     Input input_;
     Random random_;

@@ -26,6 +26,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // True from Destroy (of it or its object) until it is gone at the end of the frame.
+    bool IsDestroying() const { return destroying_; }
 
     // Routines run on this component and end when its object is deactivated or destroyed.
     RoutineHandle StartCoroutine(Routine routine);

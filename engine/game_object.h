@@ -36,6 +36,9 @@ public:
     int sceneHandle() const;
     // True from Destroy until the object is gone at the end of the frame.
     bool IsDestroying() const { return destroying_; }
+    // False while a scene or template is still being put together; the trace ignores changes
+    // made before the object is live.
+    bool IsLive() const { return live_; }
     // "Root/Child/Grandchild".
     std::string Path() const;
 

@@ -10,10 +10,6 @@
 namespace engine {
 
 namespace {
-// Sums of frame deltas drift by a few ulps; a wait of exactly N frames' worth must still end on
-// the Nth frame.
-constexpr double kTimeEpsilon = 1e-9;
-
 std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -166,6 +162,7 @@ void Scheduler::ResumeDue() {
             End(*state);
             continue;
         }
+        if (state->owner->IsDestroying()) continue;
         bool due = false;
         try {
             due = IsDue(*state);
@@ -191,6 +188,7 @@ void Scheduler::ResumeAfterFixedStep() {
             End(*state);
             continue;
         }
+        if (state->owner->IsDestroying()) continue;
         Step(*state);
     }
 }
@@ -253,6 +251,7 @@ void Scheduler::RunDueInvokes() {
             s->cancelled = true;
             continue;
         }
+        if (s->owner->IsDestroying()) continue;
         if (s->repeat > 0.0)
             s->due += s->repeat;
         else

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+// Sums of frame deltas drift, and game code passes float seconds (0.1f is a little over 0.1):
+// a wait of exactly N frames' worth must still end on the Nth frame, so deadlines compare with
+// this much slack.
+inline constexpr double kTimeEpsilon = 1e-6;
+
 // The clocks of one application, advanced by the frame. Game time runs at the time scale;
 // real time does not. Inside FixedUpdate, deltaTime is the fixed step.
 struct Time {

@@ -1,0 +1,57 @@
+#include "engine/data_folder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+
+DataFolder::DataFolder(Log& log, EnvironmentGetter environment)
+    : log_(log), environment_(std::move(environment)) {}
+
+std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view explicit_path) const {
+    std::optional<std::filesystem::path> chosen = Choose(explicit_path);
+    if (!chosen) {
+        log_.Error(std::string("No data folder: none given, and neither ") + kEnvironmentVariable +
+                   ", XDG_DATA_HOME nor HOME is set");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::absolute(*chosen, ec);
+    if (ec) folder = *chosen;
+    folder = folder.lexically_normal();
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        log_.Error("Cannot create the data folder " + folder.string() +
+                   (ec ? ": " + ec.message() : std::string(": not a folder")));
+        return std::nullopt;
+    }
+    log_.Info("Data folder: " + folder.string());
+    return folder;
+}
+
+std::optional<std::string> DataFolder::ProcessEnvironment(std::string_view name) {
+    const char* value = std::getenv(std::string(name).c_str());
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+std::optional<std::filesystem::path> DataFolder::Choose(std::string_view explicit_path) const {
+    if (!explicit_path.empty()) return std::filesystem::path(explicit_path);
+    if (auto dir = Variable(kEnvironmentVariable)) return std::filesystem::path(*dir);
+    if (auto xdg = Variable("XDG_DATA_HOME")) {
+        std::filesystem::path base(*xdg);
+        if (base.is_absolute()) return base / kFolderName;
+    }
+    if (auto home = Variable("HOME"))
+        return std::filesystem::path(*home) / ".local" / "share" / kFolderName;
+    return std::nullopt;
+}
+
+std::optional<std::string> DataFolder::Variable(std::string_view name) const {
+    if (!environment_) return std::nullopt;
+    std::optional<std::string> value = environment_(name);
+    if (!value || value->empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/log.h"
+
+namespace engine {
+
+// Finds and creates the folder where the game keeps its preferences and files, so that a second
+// run continues the first. In order: the folder given on the command line, else the environment
+// variable WENDRIMAR_DATA_DIR, else $XDG_DATA_HOME/wendrimar, else $HOME/.local/share/wendrimar.
+// Empty values count as unset; a relative XDG_DATA_HOME is ignored, as the XDG rules ask.
+class DataFolder {
+public:
+    // Reads one environment variable; nullopt when it is not set. Tests pass their own.
+    using EnvironmentGetter = std::function<std::optional<std::string>(std::string_view name)>;
+
+    static constexpr const char* kEnvironmentVariable = "WENDRIMAR_DATA_DIR";
+    static constexpr const char* kFolderName = "wendrimar";
+
+    explicit DataFolder(Log& log, EnvironmentGetter environment = ProcessEnvironment);
+
+    // The absolute path of the folder, which exists when this returns; nullopt (with an Error
+    // line) when no folder can be named or made.
+    std::optional<std::filesystem::path> Resolve(std::string_view explicit_path = {}) const;
+
+    // The environment of this process.
+    static std::optional<std::string> ProcessEnvironment(std::string_view name);
+
+private:
+    std::optional<std::filesystem::path> Choose(std::string_view explicit_path) const;
+    std::optional<std::string> Variable(std::string_view name) const;
+
+    Log& log_;
+    EnvironmentGetter environment_;
+};
+
+}  // namespace engine

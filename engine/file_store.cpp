@@ -1,0 +1,241 @@
+#include "engine/file_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr std::size_t kTemporaryRandomLength = 6;  // the XXXXXX of mkstemp
+
+std::string ErrorText(int error) {
+    return std::generic_category().message(error);
+}
+
+bool IsAlphanumeric(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Makes the rename itself durable: without this a power cut can bring back the old directory
+// entry. Best effort; the data are already on disk.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileStore::FileStore(std::filesystem::path folder, Log& log, Trace* trace)
+    : log_(log), trace_(trace) {
+    std::error_code ec;
+    folder_ = std::filesystem::absolute(folder, ec);
+    if (ec) folder_ = std::move(folder);
+    folder_ = folder_.lexically_normal();
+    RemoveStaleTemporaries();
+}
+
+FileStore::Result FileStore::WriteText(std::string_view name, std::string_view text) {
+    return Write(name, text.data(), text.size());
+}
+
+FileStore::Result FileStore::WriteBytes(std::string_view name,
+                                        const std::vector<std::uint8_t>& bytes) {
+    return Write(name, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::optional<std::string> FileStore::ReadText(std::string_view name) const {
+    return Read(name);
+}
+
+std::optional<std::vector<std::uint8_t>> FileStore::ReadBytes(std::string_view name) const {
+    std::optional<std::string> text = Read(name);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+bool FileStore::Exists(std::string_view name) const {
+    std::string error;
+    std::optional<std::filesystem::path> path = Resolve(name, error);
+    if (!path) {
+        log_.Error("File name refused: " + error);
+        return false;
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(*path, ec);
+}
+
+FileStore::Result FileStore::Delete(std::string_view name) {
+    std::string error;
+    std::optional<std::filesystem::path> path = Resolve(name, error);
+    if (!path) return Fail("Cannot delete: " + error);
+    if (::unlink(path->c_str()) != 0) {
+        int err = errno;
+        if (err == ENOENT || err == ENOTDIR) return {true, {}};
+        return Fail("Cannot delete " + std::string(name) + ": " + ErrorText(err));
+    }
+    if (trace_)
+        trace_->Record("file", "deleted " + std::string(name),
+                       {{"op", "delete"}, {"name", std::string(name)}});
+    return {true, {}};
+}
+
+std::optional<std::filesystem::path> FileStore::PathOf(std::string_view name) const {
+    std::string error;
+    std::optional<std::filesystem::path> path = Resolve(name, error);
+    if (!path) log_.Error("File name refused: " + error);
+    return path;
+}
+
+bool FileStore::IsTemporaryName(std::string_view file_name) {
+    // ".<target name>.tmp-XXXXXX"
+    const std::size_t suffix = kTemporaryMarker.size() + kTemporaryRandomLength;
+    if (file_name.size() < 2 + suffix || file_name.front() != '.') return false;
+    std::string_view tail = file_name.substr(file_name.size() - suffix);
+    if (tail.substr(0, kTemporaryMarker.size()) != kTemporaryMarker) return false;
+    for (char c : tail.substr(kTemporaryMarker.size()))
+        if (!IsAlphanumeric(c)) return false;
+    return true;
+}
+
+FileStore::Result FileStore::Write(std::string_view name, const char* data, std::size_t size) {
+    std::string error;
+    std::optional<std::filesystem::path> target = Resolve(name, error);
+    if (!target) return Fail("Cannot write: " + error);
+    Result result = WriteFile(*target, data, size);
+    if (!result) return Fail("Cannot write " + std::string(name) + ": " + result.error);
+    if (trace_)
+        trace_->Record(
+            "file", "wrote " + std::string(name) + " (" + std::to_string(size) + " bytes)",
+            {{"op", "write"}, {"name", std::string(name)}, {"bytes", std::to_string(size)}});
+    return result;
+}
+
+FileStore::Result FileStore::WriteFile(const std::filesystem::path& target, const char* data,
+                                       std::size_t size) {
+    std::filesystem::path folder = target.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return {false, "cannot create the folder " + folder.string() + ": " + ec.message()};
+
+    std::string temporary =
+        (folder / ("." + target.filename().string() + std::string(kTemporaryMarker) + "XXXXXX"))
+            .string();
+    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return {false, "cannot create a temporary file: " + ErrorText(errno)};
+
+    // From here on every failure removes the temporary so that nothing is left behind.
+    auto abandon = [&](std::string what, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        return Result{false, what + (err ? ": " + ErrorText(err) : std::string())};
+    };
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return abandon("write failed", errno);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    if (::fsync(fd) != 0) return abandon("flush failed", errno);
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return abandon("close failed", errno);
+
+    if (before_rename_) {
+        try {
+            before_rename_(temporary, target);
+        } catch (const std::exception& e) {
+            return abandon(std::string("interrupted before the rename: ") + e.what(), 0);
+        }
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return abandon("rename failed", errno);
+    SyncFolder(folder);
+    return {true, {}};
+}
+
+std::optional<std::string> FileStore::Read(std::string_view name) const {
+    std::string error;
+    std::optional<std::filesystem::path> path = Resolve(name, error);
+    if (!path) {
+        log_.Error("Cannot read: " + error);
+        return std::nullopt;
+    }
+    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
+        if (err != ENOENT && err != ENOTDIR)
+            log_.Warning("Cannot read " + std::string(name) + ": " + ErrorText(err));
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[16384];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            log_.Warning("Cannot read " + std::string(name) + ": " + ErrorText(err));
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+std::optional<std::filesystem::path> FileStore::Resolve(std::string_view name,
+                                                        std::string& error) const {
+    auto refuse = [&](std::string_view why) {
+        // Quoted through a safe subset so an odd name cannot break the log line.
+        std::string shown;
+        for (char c : name) shown += (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) ? c : '?';
+        error = "\"" + shown + "\" " + std::string(why);
+        return std::nullopt;
+    };
+    if (name.empty()) return refuse("is empty");
+    if (name.find('\0') != std::string_view::npos) return refuse("contains a NUL character");
+    if (name.front() == '/') return refuse("is absolute");
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t slash = name.find('/', start);
+        std::string_view part = name.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty()) return refuse("has an empty part");
+        if (part == "." || part == "..") return refuse("has a \".\" or \"..\" part");
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return folder_ / std::filesystem::path(name);
+}
+
+FileStore::Result FileStore::Fail(std::string error) const {
+    log_.Error(error);
+    return {false, std::move(error)};
+}
+
+void FileStore::RemoveStaleTemporaries() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder_, ec)) return;
+    auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder_, options, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code entry_ec;
+        if (!it->is_regular_file(entry_ec)) continue;
+        if (!IsTemporaryName(it->path().filename().string())) continue;
+        if (std::filesystem::remove(it->path(), entry_ec))
+            log_.Info("Removed an unfinished write: " + it->path().string());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+// Files in the data folder, named relative to it ("metaProgressData.json", "cache/a.png").
+//
+// A name is one or more parts separated by '/', none of them empty, "." or ".."; absolute names
+// and names with a NUL are refused. Names may come from downloaded documents, and such a name
+// must never reach outside the folder.
+//
+// Writes never leave half a file: the bytes go to a temporary file beside the target, which is
+// flushed to disk and then renamed over it. A crash before the rename leaves the old file whole
+// (and a stray temporary, removed by the next FileStore on this folder); a crash after leaves
+// the new one.
+class FileStore {
+public:
+    // What a write or delete came to; `error` says why when it failed.
+    struct Result {
+        bool ok = false;
+        std::string error;
+
+        explicit operator bool() const { return ok; }
+    };
+    // Called after the temporary file is written and flushed, just before the rename; tests use
+    // it to stop a writer at the worst moment.
+    using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary,
+                                                const std::filesystem::path& target)>;
+
+    FileStore(std::filesystem::path folder, Log& log, Trace* trace = nullptr);
+
+    Result WriteText(std::string_view name, std::string_view text);
+    Result WriteBytes(std::string_view name, const std::vector<std::uint8_t>& bytes);
+    // Nullopt when the file is missing (quietly: that is the first run) or cannot be read
+    // (with a line in the log).
+    std::optional<std::string> ReadText(std::string_view name) const;
+    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
+    bool Exists(std::string_view name) const;
+    // Deleting a file that is not there succeeds.
+    Result Delete(std::string_view name);
+    // Where the file of that name lives; nullopt for a refused name.
+    std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+
+    const std::filesystem::path& Folder() const { return folder_; }
+    void SetBeforeRenameHookForTests(BeforeRenameHook hook) { before_rename_ = std::move(hook); }
+
+    // Whether a temporary file of this store's making has this file name.
+    static bool IsTemporaryName(std::string_view file_name);
+
+private:
+    Result Write(std::string_view name, const char* data, std::size_t size);
+    Result WriteFile(const std::filesystem::path& target, const char* data, std::size_t size);
+    std::optional<std::string> Read(std::string_view name) const;
+    std::optional<std::filesystem::path> Resolve(std::string_view name, std::string& error) const;
+    Result Fail(std::string error) const;
+    void RemoveStaleTemporaries();
+
+    std::filesystem::path folder_;
+    Log& log_;
+    Trace* trace_ = nullptr;
+    BeforeRenameHook before_rename_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/preferences.h"
+
+namespace engine {
+
+// Preferences kept in an SQLite file, normally in the data folder.
+//
+// Durability: the file is in WAL mode with synchronous=NORMAL and every write is its own
+// transaction, so a write is in the journal file by the time the call returns. That survives the
+// game being killed at any point (the operating system still holds the data); what it does not
+// promise is the last few writes across a power cut, which costs an fsync per write to promise
+// and would stall the frame on every coin picked up.
+//
+// A damaged or unreadable file (not a database, failed integrity check, a table we do not know)
+// is renamed to `<name>.damaged-<n>` (with any journal left beside it), an Error line says so,
+// and a fresh store starts in its place: the player loses their settings but the game starts.
+// If not even a fresh file can be made, the store keeps going in memory and says so.
+class SqlitePreferences final : public Preferences {
+public:
+    SqlitePreferences(std::filesystem::path path, Log& log, Trace* trace = nullptr);
+    ~SqlitePreferences() override;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // False while the store runs in memory because its file could not be opened.
+    bool IsPersistent() const { return persistent_; }
+
+protected:
+    bool Put(std::string_view key, const Value& value) override;
+    std::optional<Value> Fetch(std::string_view key) const override;
+    bool Remove(std::string_view key) override;
+    bool RemoveAll() override;
+    void Flush() override;
+
+private:
+    struct Connection;
+    struct Failure;
+
+    template <class Operation>
+    bool Attempt(const std::string& what, Operation operation) const;
+    void Open() const;
+    bool Connect(Failure& failure) const;
+    void Replace(const Failure& failure) const;
+    bool SetAside(const Failure& failure) const;
+    void OpenInMemory(const Failure& failure) const;
+    std::filesystem::path FreeDamagedName() const;
+    std::string Where() const;
+
+    std::filesystem::path path_;
+    // A read can find the file damaged and has to replace the connection, hence mutable.
+    mutable std::unique_ptr<Connection> connection_;
+    mutable bool persistent_ = false;
+};
+
+}  // namespace engine
