@@ -1,20 +1,67 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <fstream>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "app/cipher_command.h"
 #include "app/game_runner.h"
+#include "content/scene_catalog.h"
+#include "engine/file_store.h"
 #include "startup/text_cipher_settings.h"
 
 namespace wendrimar {
 
 namespace {
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> script;
+    if (!options.scriptFile.empty()) {
+        script = ReadWholeFile(options.scriptFile);
+        if (!script) {
+            err << "wendrimar play: cannot read script " << options.scriptFile << '\n';
+            return 1;
+        }
+    }
     try {
         GameRunner runner(options, out);
+        if (options.demo) {
+            // A saved game continues at its checkpoint; otherwise the walk starts in room 1.
+            bool saved = runner.app().files().Exists(SceneCatalog::SavedFiles().front());
+            std::string file = std::string(WENDRIMAR_SOURCE_DIR) + "/content/scripts/" +
+                               (saved ? "continue.play" : "demo.play");
+            script = ReadWholeFile(file);
+            if (!script) {
+                err << "wendrimar play: cannot read the demo script " << file << '\n';
+                return 1;
+            }
+        }
         runner.Boot();
-        runner.RunToLimit();
+        std::string failure;
+        if (script)
+            failure = runner.RunScript(*script);
+        else
+            runner.RunToLimit();
+        if (!options.mapFile.empty()) {
+            std::string error;
+            if (!runner.WriteMap(options.mapFile, error)) {
+                err << "wendrimar play: " << error << '\n';
+                return 1;
+            }
+        }
+        if (!failure.empty()) {
+            err << "wendrimar play: " << failure << '\n';
+            return 2;
+        }
     } catch (const std::exception& e) {
         err << "wendrimar play: " << e.what() << '\n';
         return 1;
@@ -57,6 +104,16 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playCmd->add_flag("--realtime", play.realtime, "Pace frames to the wall clock");
     playCmd->add_option("--trace", play.traceFile, "Also write the trace as JSON lines to FILE");
     playCmd->add_flag("--quiet", play.quiet, "Print no readable trace");
+    playCmd->add_option("--script", play.scriptFile,
+                        "Play this script; the run ends with it (exit 2 when an expect fails)")
+        ->check(CLI::ExistingFile);
+    playCmd->add_option("--map", play.mapFile,
+                        "At the end, draw the scene and the walked path from above as SVG");
+    playCmd->add_flag("--fresh", play.fresh, "Forget the saved game first");
+    auto* demoOpt = playCmd->add_flag(
+        "--demo", play.demo,
+        "Play the bundled demo: rooms 1 to 6, or the continuation at the checkpoint after a save");
+    demoOpt->excludes(playCmd->get_option("--script"));
 
     std::string cipherText;
     CLI::App* encryptCmd =

@@ -5,7 +5,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/map_writer.h"
+#include "app/script_parser.h"
+#include "app/script_runner.h"
 #include "content/scene_catalog.h"
+#include "engine/file_store.h"
+#include "engine/preferences.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
 
@@ -32,6 +37,13 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out)
             [this](const engine::Trace::Event& e) { traceFile_ << engine::Trace::FormatJson(e) << '\n'; });
     }
     SceneCatalog::RegisterAll(*app_);
+    if (options_.fresh) ForgetSavedGame();
+}
+
+void GameRunner::ForgetSavedGame() {
+    app_->prefs().DeleteAll();
+    for (const char* file : SceneCatalog::SavedFiles())
+        if (app_->files().Exists(file)) app_->files().Delete(file);
 }
 
 GameRunner::~GameRunner() {
@@ -39,7 +51,8 @@ GameRunner::~GameRunner() {
     app_.reset();
 }
 
-void GameRunner::Boot() { app_->scenes().LoadScene(0); }
+// The consent flow and the menus are not in the build yet, so a run starts in the hotel.
+void GameRunner::Boot() { app_->scenes().LoadScene(kGameplaySceneName); }
 
 void GameRunner::RunFrame() {
     if (!options_.realtime) {
@@ -49,6 +62,38 @@ void GameRunner::RunFrame() {
     auto start = std::chrono::steady_clock::now();
     app_->RunFrame(options_.frameSeconds);
     std::this_thread::sleep_until(start + std::chrono::duration<double>(options_.frameSeconds));
+}
+
+std::string GameRunner::RunScript(const std::string& scriptText) {
+    ScriptParser::Result parsed = ScriptParser::Parse(scriptText);
+    if (!parsed.ok()) return "script " + parsed.error;
+    ScriptRunner runner(*app_, std::move(parsed.commands), options_.frameSeconds);
+    SceneCatalog::ConfigureScriptRunner(*app_, runner);
+    std::int64_t limit = options_.frames.value_or(-1);
+    if (options_.seconds)
+        limit = static_cast<std::int64_t>(*options_.seconds / options_.frameSeconds + 0.5);
+    std::string failure;
+    for (std::int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
+        ScriptRunner::Status status = runner.BeforeFrame();
+        if (status == ScriptRunner::Status::Failed) {
+            failure = runner.failure();
+            break;
+        }
+        if (status == ScriptRunner::Status::Done) break;
+        RunFrame();
+    }
+    walked_ = runner.walkedPath();
+    return failure;
+}
+
+bool GameRunner::WriteMap(const std::string& file, std::string& error) const {
+    std::ofstream out(file, std::ios::out | std::ios::trunc);
+    if (!out) {
+        error = "cannot write " + file;
+        return false;
+    }
+    out << MapWriter::Render(*app_, walked_);
+    return static_cast<bool>(out);
 }
 
 std::int64_t GameRunner::RunToLimit() {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iosfwd>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/play_options.h"
 #include "engine/application.h"
@@ -18,14 +20,22 @@ public:
     ~GameRunner();
 
     engine::Application& app() { return *app_; }
-    // Loads the first scene of the build (applied by the first frame).
+    // Loads the scene a run starts in (applied by the first frame).
     void Boot();
     void RunFrame();
     // Runs until the frame or time limit of the options; returns the frames run.
     std::int64_t RunToLimit();
+    // Plays a script to its end (or its first failure); the frame and time limits still apply
+    // when given. Returns the failure, empty when the script passed.
+    std::string RunScript(const std::string& scriptText);
+    // Writes the SVG map of the current scene and the walked path.
+    bool WriteMap(const std::string& file, std::string& error) const;
 
 private:
+    void ForgetSavedGame();
+
     PlayOptions options_;
+    std::vector<engine::Vector3> walked_;
     std::ostream& out_;
     std::ofstream traceFile_;
     std::unique_ptr<engine::Application> app_;

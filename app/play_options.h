@@ -16,6 +16,10 @@ struct PlayOptions {
     double frameSeconds = 1.0 / 60.0;
     std::string traceFile;          // JSON lines, when set
     bool quiet = false;             // no readable trace on standard output
+    std::string scriptFile;         // play this script; the run ends with it
+    std::string mapFile;            // write an SVG map of the scene and the walk at the end
+    bool fresh = false;             // forget the saved game before starting
+    bool demo = false;              // play the bundled demo (or its continuation, after a save)
 };
 
 }  // namespace wendrimar

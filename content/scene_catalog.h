@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class Application;
 }
 
 namespace wendrimar {
+
+class ScriptRunner;
 
 inline constexpr const char* kConsentSceneName = "Consent";
 inline constexpr const char* kMainMenuSceneName = "MainMenu";
@@ -15,6 +19,10 @@ inline constexpr const char* kGameplaySceneName = "Gameplay";
 class SceneCatalog {
 public:
     static void RegisterAll(engine::Application& app);
+    // The files the game saves in the data folder (what --fresh forgets with the preferences).
+    static std::vector<const char*> SavedFiles();
+    // Gives a script runner what it needs of the scenes (the way through the hotel).
+    static void ConfigureScriptRunner(engine::Application& app, ScriptRunner& runner);
 };
 
 }  // namespace wendrimar

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/audio_mixer.h"
+#include "engine/debug_draw.h"
 #include "engine/file_store.h"
 #include "engine/memory_preferences.h"
+#include "engine/navigation_system.h"
 #include "engine/physics_world.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/tween_manager.h"
@@ -31,7 +34,9 @@ Application::Application(ApplicationOptions options)
       scenes_(log_),
       scheduler_(time_, log_),
       physics_(std::make_unique<PhysicsWorld>(*this)),
-      tweens_(std::make_unique<TweenManager>(*this)) {
+      tweens_(std::make_unique<TweenManager>(*this)),
+      audioMixer_(std::make_unique<AudioMixer>(log_, trace_)),
+      debugDraw_(std::make_unique<DebugDraw>(time_)) {
     trace_.SetClock([this] { return std::make_pair(time_.frameCount, time_.time); });
     if (options.dataFolder.empty()) {
         std::error_code ec;
@@ -48,6 +53,7 @@ Application::Application(ApplicationOptions options)
         prefs_ = std::make_unique<SqlitePreferences>(dataFolder_ / "preferences.sqlite", log_, &trace_);
     }
     files_ = std::make_unique<FileStore>(dataFolder_, log_, &trace_);
+    navigation_ = std::make_unique<NavigationSystem>(*this);
 }
 
 Application::~Application() {
@@ -484,6 +490,7 @@ void Application::ApplySceneLoad() {
     }
     EndBuild();
     buildSceneHandle_ = 0;
+    navigation_->Rebuild();  // the new level, rooms switched off included
 }
 
 void Application::UnloadSceneObjects() {

@@ -22,8 +22,11 @@ namespace engine {
 
 class PhysicsWorld;
 class TweenManager;
+class AudioMixer;
+class DebugDraw;
 class Preferences;
 class FileStore;
+class NavigationSystem;
 
 struct ApplicationOptions {
     std::uint64_t seed = 0;
@@ -47,15 +50,20 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
+    const Log& log() const { return log_; }
     Trace& trace() { return trace_; }
+    const Trace& trace() const { return trace_; }
     Context& context() { return context_; }
     SceneManager& scenes() { return scenes_; }
     Scheduler& scheduler() { return scheduler_; }
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
+    AudioMixer& audioMixer() { return *audioMixer_; }
+    DebugDraw& debugDraw() { return *debugDraw_; }
     const ObjectRegistry& registry() const { return registry_; }
     Preferences& prefs() { return *prefs_; }
     FileStore& files() { return *files_; }
+    NavigationSystem& navigation() { return *navigation_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     float timeScale() const { return time_.timeScale; }
@@ -138,6 +146,9 @@ private:
     Scheduler scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AudioMixer> audioMixer_;
+    std::unique_ptr<DebugDraw> debugDraw_;
+    std::unique_ptr<NavigationSystem> navigation_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
     std::vector<Component*> updaters_;

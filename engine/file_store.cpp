@@ -124,9 +124,12 @@ FileStore::Result FileStore::WriteFile(const std::filesystem::path& target, cons
     std::filesystem::create_directories(folder, ec);
     if (ec) return {false, "cannot create the folder " + folder.string() + ": " + ec.message()};
 
-    std::string temporary =
-        (folder / ("." + target.filename().string() + std::string(kTemporaryMarker) + "XXXXXX"))
-            .string();
+    // Built up by appends: g++ 12 at -O3 warns falsely (-Wrestrict) on a chain of operator+.
+    std::string leaf = ".";
+    leaf += target.filename().string();
+    leaf += kTemporaryMarker;
+    leaf += "XXXXXX";
+    std::string temporary = (folder / leaf).string();
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return {false, "cannot create a temporary file: " + ErrorText(errno)};
 

@@ -1,0 +1,311 @@
+#include "content/gameplay_scene.h"
+
+#include <string>
+
+#include "content/hotel_layout.h"
+#include "content/layers.h"
+#include "content/player_template.h"
+#include "content/sound_table.h"
+#include "engine/application.h"
+#include "engine/audio_source.h"
+#include "engine/box_collider.h"
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/light.h"
+#include "engine/text.h"
+#include "gameplay/gameplay_manager.h"
+#include "gameplay/player_move_controller.h"
+#include "gameplay/progress_milestone_trigger.h"
+#include "gameplay/room_manager.h"
+#include "interaction/interact_controller.h"
+#include "interaction/room_door.h"
+#include "interaction/rotating_door.h"
+#include "startup/mediation_ads_manager.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+namespace {
+
+using engine::Application;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr float kH = HotelLayout::kWallHeight;
+constexpr float kT = HotelLayout::kWallThickness;
+
+GameObject& Box(Application& app, Transform* parent, const std::string& name, Vector3 center,
+                Vector3 size, int layer = layers::kDefault) {
+    GameObject& go = app.CreateGameObject(name, parent);
+    go.transform().SetPosition(center);
+    go.SetLayer(layer);
+    go.AddComponent<engine::BoxCollider>().SetSize(size);
+    return go;
+}
+
+// A wall across the room at v, from u0 to u1, with a doorway centred at `doorU` when asked.
+void Wall(Application& app, Transform* parent, const RoomPlacement& room, const std::string& name,
+          bool alongU, float fixed, float from, float to, bool doorway, float doorCenter) {
+    auto piece = [&](const std::string& part, float a, float b, float y0, float y1) {
+        if (b - a < 0.01f) return;
+        float mid = (a + b) / 2, len = b - a;
+        Vector3 center = alongU ? room.At(mid, (y0 + y1) / 2, fixed) : room.At(fixed, (y0 + y1) / 2, mid);
+        // Sizes are in world axes: a wall along u runs along the room's right vector.
+        Vector3 along = alongU ? room.right() : room.forward;
+        Vector3 size{std::fabs(along.x) * len + std::fabs(along.z) * kT, y1 - y0,
+                     std::fabs(along.z) * len + std::fabs(along.x) * kT};
+        Box(app, parent, name + part, center, size);
+    };
+    if (!doorway) {
+        piece("", from, to, 0, kH);
+        return;
+    }
+    float half = HotelLayout::kDoorWidth / 2;
+    piece(" A", from, doorCenter - half, 0, kH);
+    piece(" B", doorCenter + half, to, 0, kH);
+    piece(" Lintel", doorCenter - half, doorCenter + half, HotelLayout::kDoorHeight, kH);
+}
+
+// The exit door: a hinge at the doorway's edge turning a leaf that carries the collider, the
+// door script and the number plate.
+Ref<RotatingDoor> ExitDoor(Application& app, Transform* roomRoot, const RoomPlacement& room) {
+    bool sideExit = room.spec.exit != ExitSide::Ahead;
+    // The door's own frame: facing the way on, hinge on its left edge.
+    Vector3 doorForward = sideExit ? (room.spec.exit == ExitSide::Right ? room.right() : -room.right())
+                                   : room.forward;
+    Vector3 doorRight{doorForward.z, 0, -doorForward.x};
+    Vector3 center = room.At(room.exitU(), 0, room.exitV());
+    GameObject& hinge = app.CreateGameObject("ExitDoorHinge", roomRoot);
+    hinge.transform().SetPosition(center - doorRight * (HotelLayout::kDoorWidth / 2));
+    hinge.transform().SetRotation(engine::Quaternion::LookRotation(doorForward));
+
+    GameObject& leaf = app.CreateGameObject("ExitDoor", &hinge.transform());
+    leaf.transform().SetLocalPosition({HotelLayout::kDoorWidth / 2, HotelLayout::kDoorHeight / 2, 0});
+    leaf.SetLayer(layers::kInteractable);
+    leaf.SetTag(tags::kInteractable);
+    auto& collider = leaf.AddComponent<engine::BoxCollider>();
+    collider.SetSize({HotelLayout::kDoorWidth - 0.04f, HotelLayout::kDoorHeight - 0.02f, 0.08f});
+    auto& sfx = leaf.AddComponent<engine::AudioSource>();
+    sfx.SetPlayOnAwake(false);
+    sfx.SetSpatialBlend(1.0f);
+    auto& door = leaf.AddComponent<RotatingDoor>();
+    door._transformToRotate = Ref<Transform>(hinge.transform());
+    door._onClosedLocalRotation = hinge.transform().localEulerAngles();
+    door._onOpenedLocalRotation = door._onClosedLocalRotation + Vector3{0, -95, 0};
+    door._doorSfxPlayer = Ref<engine::AudioSource>(sfx);
+    door._doorOpenClip = SoundTable::DoorOpen();
+    door._doorClosedClip = SoundTable::DoorClose();
+    door._doorColliders.push_back(Ref<engine::Collider>(collider));
+
+    GameObject& plateObj = app.CreateGameObject("Plate", &leaf.transform());
+    plateObj.transform().SetLocalPosition({0, 0.45f, -0.05f});
+    auto& plate = plateObj.AddComponent<engine::Text>();
+    auto& roomDoor = leaf.AddComponent<RoomDoor>();
+    roomDoor._doorController = Ref<RotatingDoor>(door);
+    roomDoor._doorNumberTxtSpot = Ref<engine::Text>(plate);
+    roomDoor._doorNumber = room.spec.number + 1;
+    roomDoor._isExitDoor = room.spec.number == HotelLayout::kRoomCount;
+    return Ref<RotatingDoor>(door);
+}
+
+Ref<RoomManager> BuildRoom(Application& app, Transform* hotel, const RoomPlacement& room) {
+    const RoomSpec& s = room.spec;
+    GameObject& root = app.CreateGameObject("Room " + std::to_string(s.number), hotel);
+    Transform* r = &root.transform();
+    Vector3 mid = room.At(0, 0, s.depth / 2);
+    Vector3 lo = room.min(), hi = room.max();
+    Vector3 span{hi.x - lo.x, 0, hi.z - lo.z};
+    Box(app, r, "Floor", {mid.x, -0.1f, mid.z}, {span.x + kT, 0.2f, span.z + kT}, layers::kGround);
+    Box(app, r, "Ceiling", {mid.x, kH + 0.1f, mid.z}, {span.x + kT, 0.2f, span.z + kT});
+    float hw = s.width / 2;
+    Wall(app, r, room, "Wall In", true, 0, -hw, hw, s.number > 1, 0);
+    Wall(app, r, room, "Wall Far", true, s.depth, -hw, hw, s.exit == ExitSide::Ahead, 0);
+    Wall(app, r, room, "Wall Right", false, hw, 0, s.depth, s.exit == ExitSide::Right, room.exitV());
+    Wall(app, r, room, "Wall Left", false, -hw, 0, s.depth, s.exit == ExitSide::Left, room.exitV());
+
+    std::vector<Ref<engine::Light>> lights;
+    for (float v : {s.depth * 0.3f, s.depth * 0.7f}) {
+        GameObject& lamp = app.CreateGameObject("Ceiling Light", r);
+        lamp.transform().SetPosition(room.At(0, kH - 0.2f, v));
+        lights.emplace_back(lamp.AddComponent<engine::Light>());
+    }
+
+    // The room's own object carries its trigger volume and manager, so that switching the
+    // room on and off (the streaming) is switching this object. The volume reaches into both
+    // doorways a little: crossing a threshold, the player is in two rooms at once.
+    auto& trigger = root.AddComponent<engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetCenter({mid.x, kH / 2, mid.z});
+    trigger.SetSize({span.x + 0.3f, kH, span.z + 0.3f});
+    auto& flicker = root.AddComponent<engine::AudioSource>();
+    flicker.SetPlayOnAwake(false);
+    auto& manager = root.AddComponent<RoomManager>();
+    manager._roomNumber = s.number;
+    manager._allRoomRealtimeLights = lights;
+    manager._lightFlickerSfxPlayer = Ref<engine::AudioSource>(flicker);
+    manager._roomExitDoor = ExitDoor(app, r, room);
+
+    // Marks for walking: just inside the way in, and just before the way out.
+    GameObject& entry = app.CreateGameObject("Entry Point", r);
+    entry.transform().SetPosition(room.At(0, 0, 1.2f));
+    GameObject& approach = app.CreateGameObject("Exit Approach", r);
+    float inset = room.spec.exit == ExitSide::Ahead ? 0.0f
+                  : room.spec.exit == ExitSide::Right ? -1.0f : 1.0f;
+    approach.transform().SetPosition(
+        room.At(room.exitU() + inset, 0, room.spec.exit == ExitSide::Ahead ? s.depth - 1.0f : room.exitV()));
+
+    if (s.number == HotelLayout::kRoomCount) {
+        // Past the last door: the way out.
+        GameObject& exit = app.CreateGameObject("Hotel Exit", r);
+        Vector3 out = room.At(0, kH / 2, s.depth + 1.0f);
+        exit.transform().SetPosition(out);
+        auto& exitTrigger = exit.AddComponent<engine::BoxCollider>();
+        exitTrigger.SetIsTrigger(true);
+        exitTrigger.SetSize({2.0f, kH, 2.0f});
+        exit.AddComponent<ProgressMilestoneTrigger>();
+        Box(app, r, "Exit Floor", room.At(0, -0.1f, s.depth + 1.5f), {3.0f, 0.2f, 3.0f}, layers::kGround);
+    }
+    // Rooms ahead wait switched off until the player comes near.
+    if (s.number > 2) root.SetActive(false);
+    return Ref<RoomManager>(manager);
+}
+
+GameObject& Panel(Application& app, Transform* parent, const std::string& name, bool shown = true) {
+    GameObject& go = app.CreateGameObject(name, parent);
+    go.SetActive(shown);
+    return go;
+}
+
+engine::Button& ButtonObj(Application& app, Transform* parent, const std::string& name,
+                          bool shown = true) {
+    GameObject& go = Panel(app, parent, name, shown);
+    go.AddComponent<engine::Image>();
+    return go.AddComponent<engine::Button>();
+}
+
+engine::Text& TextObj(Application& app, Transform* parent, const std::string& name,
+                      const std::string& text = "", bool shown = true) {
+    GameObject& go = Panel(app, parent, name, shown);
+    auto& t = go.AddComponent<engine::Text>();
+    t.SetText(text);
+    return t;
+}
+
+// The touch interface of a run, with every reference the HUD holds.
+MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
+    GameObject& rig = app.CreateGameObject("MobileRig", canvas);
+    Transform* t = &rig.transform();
+    auto& refs = rig.AddComponent<MobileRigBtnsRefs>();
+    Panel(app, t, "Joystick");
+    Panel(app, t, "LookPad");
+    refs._centerCircleSprite = Ref<GameObject>(Panel(app, t, "CenterCircle"));
+    refs._interactButton = Ref<GameObject>(ButtonObj(app, t, "UseBtn", false).gameObject());
+    refs._helpingDescription = Ref<engine::Text>(TextObj(app, t, "HelpingDescription", "", false));
+    refs._jumpButton = Ref<GameObject>(ButtonObj(app, t, "JumpBtn", false).gameObject());
+    refs._sprintButton = Ref<GameObject>(ButtonObj(app, t, "SprintBtn").gameObject());
+    refs._settingsButton = Ref<GameObject>(ButtonObj(app, t, "SettingsBtn").gameObject());
+    refs._coinsCounterTxtSpot = Ref<engine::Text>(TextObj(app, t, "CoinsCounter", "0"));
+
+    auto lightCadre = [&](const std::string& name, auto& cadre, auto& icon, auto& fill, auto& fillImg,
+                          auto& count, auto& refillBtn, auto& realBtn, auto& panel) {
+        GameObject& c = Panel(app, t, name, false);
+        cadre = Ref<GameObject>(c);
+        icon = Ref<GameObject>(Panel(app, &c.transform(), "Icon"));
+        GameObject& f = Panel(app, &c.transform(), "Fill");
+        fill = Ref<GameObject>(f);
+        fillImg = Ref<engine::Image>(f.AddComponent<engine::Image>());
+        count = Ref<engine::Text>(TextObj(app, &c.transform(), "Count", "0"));
+        refillBtn = Ref<GameObject>(ButtonObj(app, &c.transform(), "RefillBtn", false).gameObject());
+        realBtn = Ref<engine::Button>(ButtonObj(app, &c.transform(), "InteractBtn"));
+        panel = Ref<GameObject>(Panel(app, canvas, name + "RefillPanel", false));
+    };
+    lightCadre("FlashlightCadre", refs._cadreOneFlashlightObj, refs._flashlightIconObj,
+               refs._flashlightFillObj, refs._flashlightFillImg, refs._flashlightCountSpot,
+               refs._flashlightRefillBtnObj, refs._realFlashlightInteractBtn, refs._refillFlashlightPanel);
+    lightCadre("LighterCadre", refs._cadreTwoLighterObj, refs._lighterIconObj, refs._lighterFillObj,
+               refs._lighterFillImg, refs._lighterCountSpot, refs._lighterRefillBtnObj,
+               refs._realLighterInteractBtn, refs._refillLighterPanel);
+    refs._cadreThreeMagicWandObj = Ref<GameObject>(Panel(app, t, "MagicWandCadre", false));
+    refs._cadreFourKeyCubeHelpObj = Ref<GameObject>(Panel(app, t, "KeyCubeHelpCadre", false));
+
+    GameObject& locked = Panel(app, canvas, "DoorLockedPanel", false);
+    refs._doorLockedPanel = Ref<GameObject>(locked);
+    refs._openDoorNowAdButton = Ref<engine::Button>(ButtonObj(app, &locked.transform(), "OpenDoorNowBtn"));
+    refs._openLockedDoorAdBtn = Ref<engine::Button>(ButtonObj(app, &locked.transform(), "OpenLockedDoorAdBtn"));
+    refs._checkpointTextObj =
+        Ref<GameObject>(TextObj(app, canvas, "CheckpointText", "Checkpoint!", false).gameObject());
+    for (const auto& button : {refs._interactButton, refs._jumpButton, refs._sprintButton,
+                               refs._settingsButton, refs._cadreOneFlashlightObj, refs._cadreTwoLighterObj})
+        refs._buttonsObjectsList.push_back(button);
+    return refs;
+}
+
+}  // namespace
+
+void GameplayScene::Build(Application& app) {
+    // The managers that normally come with the first scenes; a second copy removes itself.
+    GameObject& services = app.CreateGameObject("Services");
+    services.AddComponent<MediationAdsManager>();
+
+    GameObject& hotel = app.CreateGameObject("Hotel");
+    std::vector<RoomPlacement> rooms = HotelLayout::Place(HotelLayout::Rooms());
+    std::vector<Ref<RoomManager>> managers;
+    for (const RoomPlacement& room : rooms) managers.push_back(BuildRoom(app, &hotel.transform(), room));
+    for (std::size_t i = 0; i < managers.size(); ++i) {
+        if (i > 0) managers[i]->_previousRoomManager = managers[i - 1];
+        if (i + 1 < managers.size()) managers[i]->_nextRoomManager = managers[i + 1];
+    }
+
+    GameObject& canvasObj = app.CreateGameObject("GameplayCanvas");
+    canvasObj.AddComponent<engine::Canvas>();
+    Transform* canvas = &canvasObj.transform();
+    MobileRigBtnsRefs& rig = BuildTouchInterface(app, canvas);
+    GameObject& gameOver = Panel(app, canvas, "GameOverPanel", false);
+    engine::Button& revive = ButtonObj(app, &gameOver.transform(), "ReviveBtn");
+    engine::Button& noThanks = ButtonObj(app, &gameOver.transform(), "NoThanksBtn", false);
+
+    PlayerSounds sounds;
+    for (int i = 1; i <= 4; ++i) {
+        sounds.footSteps.push_back(SoundTable::FootStep(i));
+        sounds.runningFootSteps.push_back(SoundTable::RunningFootStep(i));
+    }
+    sounds.breathIsFinished = SoundTable::Breath();
+    GameObject& player = BuildPlayer(app, nullptr, sounds);
+    player.transform().SetPosition(rooms.front().At(0, 0.05f, 2.0f));
+    auto* controller = player.GetComponent<PlayerMoveController>();
+    if (Transform* cam = controller->FppCameraTR().Get()) {
+        cam->gameObject().SetTag("MainCamera");
+        cam->gameObject().AddComponent<engine::Camera>();
+        auto& interact = cam->gameObject().AddComponent<InteractController>();
+        interact._mobileRigBtnsRefs = Ref<MobileRigBtnsRefs>(rig);
+        auto& click = cam->gameObject().AddComponent<engine::AudioSource>();
+        click.SetPlayOnAwake(false);
+        click.SetClip(SoundTable::Click());
+    }
+
+    GameObject& managerObj = app.CreateGameObject("GameplayManager");
+    auto& music = managerObj.AddComponent<engine::AudioSource>();
+    music.SetPlayOnAwake(false);  // the run's music starts with the music work
+    music.SetClip(SoundTable::BackgroundMusic());
+    music.SetLoop(true);
+    auto& manager = managerObj.AddComponent<GameplayManager>();
+    manager._playerMoveController = Ref<PlayerMoveController>(controller);
+    manager._mobileRigBtnsRefs = Ref<MobileRigBtnsRefs>(rig);
+    manager._bgMusicSfxPlayer = Ref<engine::AudioSource>(music);
+    manager._gameOverUICanvasObj = Ref<GameObject>(gameOver);
+    manager._noThanksBtnObj = Ref<GameObject>(noThanks.gameObject());
+    manager._reviveAdsBtn = Ref<engine::Button>(revive);
+    manager._allRoomsManagers = managers;
+    revive.onClick.AddListener(manager, &GameplayManager::OnWatchAdsAndReviveBtnClick);
+    noThanks.onClick.AddListener(manager, &GameplayManager::OnNoThanksButtonClicked);
+
+    if (auto* exit = managers.back()->transform().Find("Hotel Exit"))
+        if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())
+            milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
+}
+
+}  // namespace wendrimar

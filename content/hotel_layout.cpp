@@ -1,0 +1,66 @@
+#include "content/hotel_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/mathf.h"
+
+namespace wendrimar {
+
+float RoomPlacement::yaw() const {
+    return engine::Mathf::NormalizeAngle(std::atan2(forward.x, forward.z) * engine::Mathf::Rad2Deg);
+}
+
+float RoomPlacement::exitU() const {
+    switch (spec.exit) {
+        case ExitSide::Ahead: return 0.0f;
+        case ExitSide::Right: return spec.width / 2;
+        case ExitSide::Left: return -spec.width / 2;
+    }
+    return 0.0f;
+}
+
+float RoomPlacement::exitV() const {
+    return spec.exit == ExitSide::Ahead ? spec.depth : spec.depth - HotelLayout::kSideExitInset;
+}
+
+engine::Vector3 RoomPlacement::min() const {
+    engine::Vector3 a = At(-spec.width / 2, 0, 0), b = At(spec.width / 2, 0, spec.depth);
+    return {std::min(a.x, b.x), 0.0f, std::min(a.z, b.z)};
+}
+
+engine::Vector3 RoomPlacement::max() const {
+    engine::Vector3 a = At(-spec.width / 2, 0, 0), b = At(spec.width / 2, 0, spec.depth);
+    return {std::max(a.x, b.x), 0.0f, std::max(a.z, b.z)};
+}
+
+std::vector<RoomSpec> HotelLayout::Rooms() {
+    std::vector<RoomSpec> rooms;
+    for (int n = 1; n <= kRoomCount; ++n) {
+        RoomSpec room;
+        room.number = n;
+        // Sizes vary a little so that no two neighbours feel the same.
+        room.width = 5.0f + static_cast<float>((n * 7) % 3);   // 5 to 7 m
+        room.depth = 6.0f + static_cast<float>((n * 5) % 3);   // 6 to 8 m
+        // Every fourth room turns, right and left by turns; the last room leads straight out.
+        if (n % 4 == 0 && n < kRoomCount) room.exit = (n / 4) % 2 == 1 ? ExitSide::Right : ExitSide::Left;
+        rooms.push_back(room);
+    }
+    return rooms;
+}
+
+std::vector<RoomPlacement> HotelLayout::Place(const std::vector<RoomSpec>& rooms) {
+    std::vector<RoomPlacement> placed;
+    engine::Vector3 origin{0, 0, 0};
+    engine::Vector3 forward{0, 0, 1};
+    for (const RoomSpec& spec : rooms) {
+        RoomPlacement p{spec, origin, forward};
+        placed.push_back(p);
+        origin = p.At(p.exitU(), 0, p.exitV());
+        if (spec.exit == ExitSide::Right) forward = p.right();
+        if (spec.exit == ExitSide::Left) forward = -p.right();
+    }
+    return placed;
+}
+
+}  // namespace wendrimar

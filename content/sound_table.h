@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/audio_clip.h"
+
+namespace wendrimar {
+
+// The game's sound clips: a name and a length each, which is all a headless run needs of them.
+struct SoundTable {
+    static engine::AudioClip DoorOpen() { return {"Door Open", 1.1f}; }
+    static engine::AudioClip DoorClose() { return {"Door Close", 0.9f}; }
+    static engine::AudioClip Click() { return {"UI Click", 0.12f}; }
+    static engine::AudioClip LightFlicker() { return {"Light Flicker", 0.4f}; }
+    static engine::AudioClip Breath() { return {"Breath Is Finished", 2.6f}; }
+    static engine::AudioClip BackgroundMusic() { return {"Hotel Ambience", 95.0f}; }
+    static engine::AudioClip FootStep(int i) { return {"Footstep " + std::to_string(i), 0.35f}; }
+    static engine::AudioClip RunningFootStep(int i) {
+        return {"Running Footstep " + std::to_string(i), 0.3f};
+    }
+};
+
+}  // namespace wendrimar

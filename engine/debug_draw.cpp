@@ -1,0 +1,69 @@
+#include "engine/debug_draw.h"
+
+#include <cmath>
+
+#include "engine/time.h"
+
+namespace engine {
+
+void DebugDraw::SetCapacity(std::size_t capacity) {
+    capacity_ = capacity;
+    while (primitives_.size() > capacity_) primitives_.pop_front();
+}
+
+void DebugDraw::DrawRay(Vector3 origin, Vector3 direction, Color color, float duration) {
+    if (!enabled_) return;
+    Primitive p;
+    p.kind = Kind::Ray;
+    p.from = origin;
+    p.to = origin + direction;
+    p.color = color;
+    p.duration = duration;
+    Keep(p);
+}
+
+void DebugDraw::DrawLine(Vector3 start, Vector3 end, Color color, float duration) {
+    if (!enabled_) return;
+    Primitive p;
+    p.kind = Kind::Line;
+    p.from = start;
+    p.to = end;
+    p.color = color;
+    p.duration = duration;
+    Keep(p);
+}
+
+void DebugDraw::DrawWireSphere(Vector3 center, float radius, Color color, float duration) {
+    if (!enabled_) return;
+    Primitive p;
+    p.kind = Kind::WireSphere;
+    p.from = center;
+    p.to = center;
+    p.radius = radius;
+    p.color = color;
+    p.duration = duration;
+    Keep(p);
+}
+
+void DebugDraw::DrawWireBox(Vector3 center, Vector3 size, Color color, float duration) {
+    if (!enabled_) return;
+    Primitive p;
+    p.kind = Kind::WireBox;
+    p.from = center;
+    p.to = center;
+    p.size = size;
+    p.color = color;
+    p.duration = duration;
+    Keep(p);
+}
+
+void DebugDraw::Keep(Primitive primitive) {
+    if (capacity_ == 0) return;
+    primitive.frame = time_.frameCount;
+    primitive.time = time_.time;
+    if (!std::isfinite(primitive.duration) || primitive.duration < 0.0f) primitive.duration = 0.0f;
+    if (primitives_.size() >= capacity_) primitives_.pop_front();
+    primitives_.push_back(primitive);
+}
+
+}  // namespace engine

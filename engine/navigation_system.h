@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/layer_mask.h"
+#include "engine/nav_geometry.h"
+#include "engine/nav_mesh.h"
+#include "engine/vector3.h"
+
+namespace engine {
+
+class Application;
+class BoxCollider;
+
+// The navigation mesh of the running scene. Once a scene is built, the application asks for a
+// rebuild: the static boxes of the level are gathered, and the mesh is read from the data
+// folder's cache when one was baked for exactly that geometry, else baked and cached.
+//
+// What counts as level geometry: every enabled, solid (non-trigger) BoxCollider that moves with
+// no Rigidbody, on active and inactive objects alike, since the rooms ahead start switched off
+// and the monsters must still plan through them. Left out: anything tagged "Interactable", and
+// everything under such an object, so that closed doors do not cut the hotel into sealed rooms.
+//
+// Walkable or blocking: a box whose object is on one of the walkable layers (by default only
+// layer 8, the game's "Ground") offers its upward faces as floor; every other box only takes
+// space away, so the tops of walls, ceilings and furniture never become floor. A box is taken
+// as it stands in the world (position, rotation, scale), as the physics sees it.
+class NavigationSystem {
+public:
+    static constexpr int kGroundLayer = 8;
+    static constexpr const char* kLeftOutTag = "Interactable";
+
+    explicit NavigationSystem(Application& app);
+    ~NavigationSystem();
+    NavigationSystem(const NavigationSystem&) = delete;
+    NavigationSystem& operator=(const NavigationSystem&) = delete;
+
+    LayerMask walkableLayers() const { return walkableLayers_; }
+    void SetWalkableLayers(LayerMask layers) { walkableLayers_ = layers; }
+    const NavMeshSettings& settings() const { return settings_; }
+    void SetSettings(const NavMeshSettings& settings) { settings_ = settings; }
+
+    // Gathers the level again and bakes (or loads) its mesh. The application calls it after
+    // every scene build; a level that changed shape afterwards can call it again. When the
+    // geometry is the same as the current mesh's, the mesh is kept as it is.
+    void Rebuild();
+    // The level as it stands now: what Rebuild would bake.
+    NavGeometry CollectGeometry() const;
+
+    // The current mesh, or null when the scene has no walkable floor (menus) or the bake failed.
+    NavMesh* mesh() { return mesh_ ? &*mesh_ : nullptr; }
+    // The corners of the way from `from` to `to`; empty without a mesh or when `from` is off
+    // it. An unreachable `to` gives the way to the reachable point nearest to it.
+    std::vector<Vector3> FindPath(Vector3 from, Vector3 to);
+
+    // Goes up whenever the mesh may have changed, so agents know to plan again.
+    std::uint64_t version() const { return version_; }
+    int bakeCount() const { return bakeCount_; }
+    int cacheLoadCount() const { return cacheLoadCount_; }
+
+    // "navmesh-<16 hex digits>.bin": the cache of the mesh baked for that geometry key.
+    static std::string CacheFileName(std::uint64_t hash);
+
+private:
+    Application& app_;
+    LayerMask walkableLayers_ = LayerMask::FromLayers({kGroundLayer});
+    NavMeshSettings settings_;
+    std::optional<NavMesh> mesh_;
+    std::uint64_t version_ = 0;
+    int bakeCount_ = 0;
+    int cacheLoadCount_ = 0;
+
+    static bool IsLeftOut(const BoxCollider& box);
+    void AddBox(NavGeometry& geometry, const BoxCollider& box) const;
+    std::optional<NavMesh> LoadCached(std::uint64_t hash, const std::string& name);
+    std::optional<NavMesh> BakeAndCache(const NavGeometry& geometry, const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+// The run manager's instance, its start-up and the three ways a scene life begins: at the revive
+// point, at the last checkpoint, or from scratch.
+#include "gameplay/gameplay_manager.h"
+
+#include <string>
+
+#include "engine/application.h"
+#include "engine/button.h"
+#include "engine/game_object.h"
+#include "engine/invoke_table.h"
+#include "engine/preferences.h"
+#include "engine/text.h"
+#include "engine/transform.h"
+#include "gameplay/player_move_controller.h"
+#include "gameplay/room_manager.h"
+#include "interaction/rotating_door.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+GameplayManagerStatics& GameplayManager::Statics(engine::Application& app) {
+    return app.context().Get<GameplayManagerStatics>();
+}
+
+GameplayManager* GameplayManager::Instance(engine::Application& app) {
+    return Statics(app).instance.Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void GameplayManager::Awake() {
+    // The manager of the previous scene life is gone by now, so each load registers its own; a
+    // second manager in the same scene leaves the first in charge.
+    engine::Ref<GameplayManager>& slot = Statics(App()).instance;
+    if (!slot) slot = engine::Ref<GameplayManager>(this);
+}
+
+void GameplayManager::Start() {
+    HideRunPanelsAtStart();
+    if (_playerMoveController)
+        playerTR = engine::Ref<engine::Transform>(_playerMoveController->transform());
+    WireTouchButtons();
+    RestoreRunOnStart();
+    ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
+    playtimeRoutine = StartCoroutine(PlaytimeCounterRoutine());
+}
+
+std::function<void()> GameplayManager::FindInvokable(std::string_view methodName) {
+    static const engine::InvokeTable<GameplayManager> table{
+        {"HideCheckpointText", &GameplayManager::HideCheckpointText},
+        {"ReloadActiveScene", &GameplayManager::ReloadActiveScene},
+        {"OnPlayerPickedUpCoin", &GameplayManager::OnPlayerPickedUpCoin},
+        {"OnPlayerFinishedUpTheGame", &GameplayManager::OnPlayerFinishedUpTheGame},
+        {"StopPlayerMovementAndRotation", &GameplayManager::StopPlayerMovementAndRotation},
+    };
+    return table.Bind(*this, methodName);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where the run begins
+
+void GameplayManager::RestoreRunOnStart() {
+    GameplayManagerStatics& statics = Statics(App());
+
+    if (statics.reviveRequested) {
+        statics.reviveRequested = false;
+        const int room = statics.reviveRoom;
+        ShowRoom(room);
+        MovePlayerTo(statics.revivePosition);
+        if (std::optional<ProgressSaveData> saved = ReadPlayerProgress())
+            SetPlayerYaw(saved->lastRotationY);
+        ShowRoomsAround(room);
+        ShowMagicWandFrame(room > 9);
+        return;
+    }
+
+    std::optional<ProgressSaveData> saved = ReadPlayerProgress();
+    if (saved && saved->checkpointRoom != 0) {
+        const int room = saved->checkpointRoom;
+        MovePlayerTo(saved->checkpointPosition.ToVector3());
+        SetPlayerYaw(saved->checkpointRotationY);
+        ShowRoom(room);
+        ShowRoomsAround(room);
+        ShowMagicWandFrame(room > 9);
+        return;
+    }
+
+    ResetRunFromScratch();
+}
+
+void GameplayManager::ResetRunFromScratch() {
+    RestartPickablesFromScratch();
+    engine::Preferences& prefs = App().prefs();
+    for (const char* key : kFreshStartDeletedKeys) prefs.DeleteKey(key);
+    ShowMagicWandFrame(false);
+    DeletePlayerProgressFile();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up steps
+
+void GameplayManager::HideRunPanelsAtStart() {
+    // The set pieces, monsters and lights of the scripted rooms hide their own objects; these
+    // are the run's panels.
+    SetGameObjectActive(_gameOverUICanvasObj, false);
+    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
+        SetGameObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
+        SetGameObjectActive(rig->_checkpointTextObj, false);
+        SetGameObjectActive(rig->_doorLockedPanel, false);
+        SetGameObjectActive(rig->_refillFlashlightPanel, false);
+    }
+}
+
+void GameplayManager::WireTouchButtons() {
+    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+    if (rig == nullptr) return;
+    if (engine::Button* openDoor = rig->_openDoorNowAdButton.Get()) {
+        openDoor->onClick.RemoveAllListeners();
+        openDoor->onClick.AddListener(*this, &GameplayManager::OnOpenDoorNowBtnClicked);
+    }
+}
+
+void GameplayManager::ShowCoinsCount(int coins) {
+    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
+        if (engine::Text* counter = rig->_coinsCounterTxtSpot.Get())
+            counter->SetText(std::to_string(coins));
+}
+
+void GameplayManager::RestartPickablesFromScratch() {
+    // The flashlight and lighter pick-ups come back visible and usable at a fresh start; they
+    // reach this step once the pick-ups are part of the hotel. Until then there is none to reset.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rooms and the player
+
+RoomManager* GameplayManager::RoomOf(int roomNumber) const {
+    // A scene holds the rooms it was built with; a number beyond them names no room.
+    if (roomNumber < 1 || roomNumber > static_cast<int>(_allRoomsManagers.size())) return nullptr;
+    return _allRoomsManagers[static_cast<std::size_t>(roomNumber - 1)].Get();
+}
+
+void GameplayManager::ShowRoom(int roomNumber) {
+    if (RoomManager* room = RoomOf(roomNumber)) room->gameObject().SetActive(true);
+}
+
+void GameplayManager::LockExitDoorOf(int roomNumber) {
+    RoomManager* room = RoomOf(roomNumber);
+    if (room == nullptr) return;
+    if (RotatingDoor* door = room->RoomExitDoor().Get()) door->SetDoorIsLocked(true);
+}
+
+// The two rooms behind a restart point are shown too, with the door out of the nearer one locked
+// so that the way back stays shut.
+void GameplayManager::ShowRoomsAround(int roomNumber) {
+    if (roomNumber >= 2) {
+        ShowRoom(roomNumber - 1);
+        LockExitDoorOf(roomNumber - 1);
+    }
+    if (roomNumber >= 3) ShowRoom(roomNumber - 2);
+}
+
+void GameplayManager::MovePlayerTo(engine::Vector3 position) {
+    if (engine::Transform* player = playerTR.Get()) player->SetPosition(position);
+}
+
+void GameplayManager::SetPlayerYaw(float yaw) {
+    engine::Transform* player = playerTR.Get();
+    if (player == nullptr) return;
+    engine::Vector3 angles = player->eulerAngles();
+    angles.y = yaw;
+    player->SetEulerAngles(angles);
+}
+
+void GameplayManager::ShowMagicWandFrame(bool show) {
+    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
+        SetGameObjectActive(rig->_cadreThreeMagicWandObj, show);
+}
+
+void GameplayManager::SetGameObjectActive(const engine::Ref<engine::GameObject>& object,
+                                          bool active) {
+    if (engine::GameObject* go = object.Get()) go->SetActive(active);
+}
+
+}  // namespace wendrimar

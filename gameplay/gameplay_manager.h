@@ -1,0 +1,209 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "engine/vector3.h"
+#include "gameplay/progress_save_data.h"
+
+namespace engine {
+class Application;
+class AudioSource;
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace wendrimar {
+
+class GameplayManager;
+class MobileRigBtnsRefs;
+class PlayerMoveController;
+class RoomManager;
+
+// What outlives one load of the gameplay scene: the registered manager and the revive point,
+// which a rewarded revive leaves for the manager of the reloaded scene.
+struct GameplayManagerStatics {
+    engine::Ref<GameplayManager> instance;
+    bool reviveRequested = false;
+    int reviveRoom = 0;
+    engine::Vector3 revivePosition;
+};
+
+// The director of one run through the hotel, one per load of the "Gameplay" scene. It puts the
+// player where the last run left off (revive point, last checkpoint, or a fresh start), keeps the
+// room the player is in and the milestones reached, counts coins, deaths and play time, runs the
+// game over with its revive and restart, ends the game at the exit, mutes the game for pop-ups
+// and offers a rewarded video to open a locked door.
+//
+// The implementation is split by concern: gameplay_manager.cpp (instance, start-up, restore and
+// fresh start), _progress.cpp (rooms, milestones, coins, finish, play time, scene events),
+// _game_over.cpp (game over, revive, restart, ads), _save.cpp (the progress file), _audio.cpp
+// (mute) and _door_offer.cpp (the locked-door offer).
+class GameplayManager : public engine::Component {
+public:
+    // --- Scene values ----------------------------------------------------------------------------
+    engine::Ref<PlayerMoveController> _playerMoveController;
+    engine::Ref<MobileRigBtnsRefs> _mobileRigBtnsRefs;
+    engine::Ref<engine::AudioSource> _bgMusicSfxPlayer;
+    engine::Ref<engine::GameObject> _gameOverUICanvasObj;
+    engine::Ref<engine::GameObject> _noThanksBtnObj;
+    engine::Ref<engine::Button> _reviveAdsBtn;
+    // Element i is room i + 1.
+    std::vector<engine::Ref<RoomManager>> _allRoomsManagers;
+
+    // --- Run state -------------------------------------------------------------------------------
+    std::string progressFileName = "metaProgressData.json";
+    engine::Ref<engine::Transform> playerTR;  // taken from the player controller at start
+    std::vector<int> _checkpointRooms{kCheckpointRoomNumbers.begin(), kCheckpointRoomNumbers.end()};
+
+    // The persisted keys of the run.
+    static constexpr const char* kCoinsKey = "PlayerPrefsCoins";
+    static constexpr const char* kDeathsKey = "PlayerPrefsDeaths";
+    static constexpr const char* kLastRoomKey = "PlayerPrefLastRoom";
+    static constexpr const char* kTotalPlaytimeKey = "PlayerTotalGameplayTime";
+    static constexpr const char* kFinishedOnceKey = "PlayerFinishedGameOnce";
+    static constexpr const char* kGotMagicWandKey = "PlayerGotMagicWandBefore";
+    // Seconds of game time per playtime credit.
+    static constexpr float kPlaytimeCreditSeconds = 15.0f;
+    static constexpr float kNoThanksDelaySeconds = 5.0f;
+    static constexpr float kCheckpointTextSeconds = 2.0f;
+    static constexpr float kFinishHideTouchUiSeconds = 50.0f;
+    // The parameter of the application's mixer that silences everything for pop-ups.
+    static constexpr const char* kMasterVolumeParameter = "MasterVolume";
+    static constexpr float kMutedDb = -80.0f;
+
+    // The milestone rooms, in the order they are tested, with the achievement each unlocks.
+    struct Milestone {
+        int room;
+        const char* prefKey;
+        const char* achievement;  // the game services' achievement name
+        int achievementId;
+    };
+    static constexpr std::array<Milestone, 7> kMilestones{{
+        {5, "PrefReachRoom5", "ReachROOM5", 0},
+        {15, "PrefReachRoom15", "ReachROOM15", 1},
+        {37, "PrefReachRoom37", "ReachROOM37", 2},
+        {51, "PrefReachRoom51", "ReachROOM51", 3},
+        {70, "PrefReachRoom70", "ReachROOM70", 4},
+        {87, "PrefReachRoom87", "ReachROOM87", 5},
+        {100, "PrefReachRoom100", "ReachROOM100", 6},
+    }};
+    // What a fresh start forgets, in this order.
+    static constexpr std::array<const char*, 8> kFreshStartDeletedKeys{
+        "PlayerGotFlashlightBefore", "LastFlashlightBuffCount", "LastFlashlightRemainPower",
+        "PlayerGotLighterBefore",    "LastLighterBuffCount",    "LastLighterRemainPower",
+        "PlayerPrefsCoins",          "PlayerGotMagicWandBefore"};
+
+    // The registered manager of this application, or null when none is alive.
+    static GameplayManager* Instance(engine::Application& app);
+    // The revive point and the registration, shared by every scene life of this application.
+    static GameplayManagerStatics& Statics(engine::Application& app);
+
+    // --- Properties ------------------------------------------------------------------------------
+    // The room the player entered last. Setting it records the room and its milestone.
+    int PlayerLastSavedInRoom() const { return playerLastSavedInRoom; }
+    void SetPlayerLastSavedInRoom(int room) { ProcessNewValueForPlayerRoom(room); }
+    // Interstitials may be shown now; the monsters switch it off while they chase.
+    bool CurrentlyAdsAreAllowed() const { return currentlyAdsAreAllowed; }
+    void SetCurrentlyAdsAreAllowed(bool allowed) { currentlyAdsAreAllowed = allowed; }
+    // Written by the magic wand while its protection runs.
+    bool PlayerIsProtectedByMagicWand() const { return playerIsProtectedByMagicWand; }
+    void SetPlayerIsProtectedByMagicWand(bool value) { playerIsProtectedByMagicWand = value; }
+    // A game over was started in this scene life.
+    bool GameOverUnderWay() const { return gameOverUnderWay; }
+    const std::vector<int>& CheckpointRooms() const { return _checkpointRooms; }
+    engine::Transform* PlayerTR() const { return playerTR.Get(); }
+
+    // --- Lifecycle -------------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    std::function<void()> FindInvokable(std::string_view methodName) override;
+
+    // --- Rooms, coins, finish --------------------------------------------------------------------
+    void ProcessNewValueForPlayerRoom(int room);
+    void OnPlayerPickedUpCoin();
+    void OnPlayerFinishedUpTheGame();
+
+    // --- Progress file ---------------------------------------------------------------------------
+    void SavePlayerProgress(int room, engine::Vector3 position, float yaw, bool startNewFile);
+    void DeletePlayerProgressFile();
+    // The progress file as the run may use it; nullopt when there is none or it is damaged.
+    std::optional<ProgressSaveData> ReadPlayerProgress();
+    void HideCheckpointText();
+
+    // --- Game over, revive, restart --------------------------------------------------------------
+    void ShowPlayerGameOverUI();
+    // Monsters may start this one themselves; a second start in one scene life does nothing.
+    engine::Routine GameOverRoutine();
+    void OnWatchAdsAndReviveBtnClick();
+    void PrepareReviveAndReload(bool rewarded);
+    void OnNoThanksButtonClicked();
+    void ReloadActiveScene();
+
+    // --- Sound -----------------------------------------------------------------------------------
+    void ControlMasterVolumeState(bool mute);
+
+    // --- Locked-door offer -----------------------------------------------------------------------
+    // An empty action keeps the one already stored.
+    void OnShowOpenDoorNowPanelEvent(std::function<void()> doorAction);
+    void OnOpenDoorNowBtnClicked();
+    void OnOpenDoorNowRewardedVideoAdBtnClick();
+    void OnOpenDoorAdFinished(bool rewarded);
+    bool HasPendingOpenDoorAction() const { return static_cast<bool>(pendingOpenDoorAction); }
+
+    // --- Scene events ----------------------------------------------------------------------------
+    void StopPlayerMovementAndRotation();
+    void ControlPerfectCameraState(bool on);
+
+    // --- Start-up steps --------------------------------------------------------------------------
+    void RestoreRunOnStart();
+    void ResetRunFromScratch();
+    engine::Routine PlaytimeCounterRoutine();
+
+private:
+    // Start-up.
+    void HideRunPanelsAtStart();
+    void WireTouchButtons();
+    void ShowCoinsCount(int coins);
+    // Rooms.
+    RoomManager* RoomOf(int roomNumber) const;
+    void ShowRoom(int roomNumber);
+    void LockExitDoorOf(int roomNumber);
+    void ShowRoomsAround(int roomNumber);
+    void SetPlayerYaw(float yaw);
+    void MovePlayerTo(engine::Vector3 position);
+    void ShowMagicWandFrame(bool show);
+    void RestartPickablesFromScratch();
+    // Buttons of the game-over panel.
+    engine::Button* NoThanksButton() const;
+    void SetGameObjectActive(const engine::Ref<engine::GameObject>& object, bool active);
+    // Ads.
+    bool AdsAreInitialized() const;
+    void RequestRewardedVideo(void (GameplayManager::*onResult)(bool));
+    // Calls into the managers that are added to the game later.
+    void SubmitAchievementToGameServices(const Milestone& milestone);
+    void SubmitFinishTimeToLeaderboard(std::int64_t seconds);
+    void RequestGameRatingPrompt();
+    void ShowCrossPromoPopUpUnforced();
+    double RealTimeSinceStartup() const;
+
+    int playerLastSavedInRoom = 0;
+    bool currentlyAdsAreAllowed = true;
+    bool playerIsProtectedByMagicWand = false;
+    bool gameOverUnderWay = false;
+    std::function<void()> pendingOpenDoorAction;
+    // Real time of the last playtime credit, or of the counter's start before the first credit.
+    double lastPlaytimeFlush = 0.0;
+    engine::RoutineHandle playtimeRoutine;
+};
+
+}  // namespace wendrimar

@@ -1,0 +1,138 @@
+// The game over and its two ways out: a revive after a rewarded video, or a restart from the
+// last checkpoint after an interstitial. Both reload the scene; only the revive point survives.
+#include <string>
+
+#include "engine/application.h"
+#include "engine/button.h"
+#include "engine/game_object.h"
+#include "engine/preferences.h"
+#include "gameplay/gameplay_manager.h"
+#include "sdk/sdk_services.h"
+#include "startup/mediation_ads_manager.h"
+
+namespace wendrimar {
+
+void GameplayManager::ShowPlayerGameOverUI() {
+    StartCoroutine(GameOverRoutine());
+}
+
+engine::Routine GameplayManager::GameOverRoutine() {
+    // Two monsters can reach the player in the same moment; the player dies once.
+    if (gameOverUnderWay) co_return;
+    gameOverUnderWay = true;
+
+    SetGameObjectActive(_gameOverUICanvasObj, true);
+    SetGameObjectActive(_noThanksBtnObj, false);
+
+    engine::Preferences& prefs = App().prefs();
+    prefs.SetInt(kDeathsKey, prefs.GetInt(kDeathsKey, 0) + 1);
+
+    const std::string room = std::to_string(PlayerLastSavedInRoom());
+    sdk::SdkServices& services = sdk::SdkServices::Of(App());
+    services.eventAnalytics->ProgressionEvent(sdk::ProgressionStatus::Failed, "Rooms", room);
+    services.progressionAnalytics->ProgressionEvent(sdk::ProgressionKind::Fail, room);
+
+    RequestGameRatingPrompt();
+
+    // The player gets a moment to consider the revive before the way out appears.
+    co_await engine::WaitForSeconds(kNoThanksDelaySeconds);
+
+    SetGameObjectActive(_noThanksBtnObj, true);
+    ShowCrossPromoPopUpUnforced();
+}
+
+void GameplayManager::OnWatchAdsAndReviveBtnClick() {
+    SetGameObjectActive(_noThanksBtnObj, false);
+    if (engine::Button* revive = _reviveAdsBtn.Get()) revive->SetInteractable(false);
+    RequestRewardedVideo(&GameplayManager::PrepareReviveAndReload);
+}
+
+void GameplayManager::PrepareReviveAndReload(bool rewarded) {
+    if (engine::Button* noThanks = NoThanksButton()) noThanks->SetInteractable(false);
+
+    if (rewarded) {
+        GameplayManagerStatics& statics = Statics(App());
+        std::optional<ProgressSaveData> saved = ReadPlayerProgress();
+        if (saved && !saved->savedRooms.empty() && !saved->savedPositions.empty()) {
+            statics.reviveRequested = true;
+            statics.revivePosition = saved->savedPositions.back().ToVector3();
+            statics.reviveRoom = saved->savedRooms.back();
+        } else {
+            // Nowhere to put the player back: the reload starts at the checkpoint or fresh.
+            statics.reviveRequested = false;
+        }
+    }
+    ReloadActiveScene();
+}
+
+void GameplayManager::OnNoThanksButtonClicked() {
+    MediationAdsManager* ads = MediationAdsManager::Instance(App());
+    if (ads == nullptr) {
+        ReloadActiveScene();
+        return;
+    }
+    engine::Ref<GameplayManager> self(this);
+    ads->ShowInterstitialsAds([self] {
+        if (GameplayManager* manager = self.Get()) manager->ReloadActiveScene();
+    });
+}
+
+void GameplayManager::ReloadActiveScene() {
+    engine::SceneManager& scenes = App().scenes();
+    scenes.LoadScene(scenes.GetActiveScene().buildIndex);
+}
+
+engine::Button* GameplayManager::NoThanksButton() const {
+    engine::GameObject* object = _noThanksBtnObj.Get();
+    return object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ads
+
+bool GameplayManager::AdsAreInitialized() const {
+    MediationAdsManager* ads = MediationAdsManager::Instance(App());
+    return ads != nullptr && ads->AreAdsInitialized();
+}
+
+// Without running ads the player gets the reward at once; with them, what the video earned.
+void GameplayManager::RequestRewardedVideo(void (GameplayManager::*onResult)(bool)) {
+    if (!AdsAreInitialized()) {
+        (this->*onResult)(true);
+        return;
+    }
+    // The answer may come after this scene life has ended; it is then dropped.
+    engine::Ref<GameplayManager> self(this);
+    MediationAdsManager::Instance(App())->ShowRewardedVideoForAReward(
+        [self, onResult](bool rewarded) {
+            if (GameplayManager* manager = self.Get()) (manager->*onResult)(rewarded);
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The managers the game gains later. Each call stands in one step: the step reaches the manager's
+// live instance once the manager is part of the game; until then the call is only written to the
+// trace, so a run still shows what the game would have asked for.
+
+void GameplayManager::SubmitAchievementToGameServices(const Milestone& milestone) {
+    App().trace().Record("services", std::string("SubmitAnAchievement ") + milestone.achievement,
+                         {{"manager", "GameServicesManager"}, {"delivered", "false"}});
+}
+
+void GameplayManager::SubmitFinishTimeToLeaderboard(std::int64_t seconds) {
+    App().trace().Record(
+        "services", "SubmitScoreToLeaderboard " + std::to_string(seconds) + " FastestFinishTime",
+        {{"manager", "GameServicesManager"}, {"delivered", "false"}});
+}
+
+void GameplayManager::RequestGameRatingPrompt() {
+    App().trace().Record("services", "RequestGameRating",
+                         {{"manager", "NewRatingManager"}, {"delivered", "false"}});
+}
+
+void GameplayManager::ShowCrossPromoPopUpUnforced() {
+    App().trace().Record("services", "ShowCrossPromoPopUp false",
+                         {{"manager", "CrossPromoManager"}, {"delivered", "false"}});
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json.h"
+#include "gameplay/serializable_vector3.h"
+
+namespace engine {
+class Application;
+}
+
+namespace wendrimar {
+
+// The hotel's numbered rooms run from 1 to this.
+inline constexpr int kHotelRoomCount = 100;
+
+// The rooms a restart after a game over goes back to, in order.
+inline constexpr std::array<int, 15> kCheckpointRoomNumbers{5,  12, 15, 22, 23, 32, 36, 43,
+                                                            50, 61, 70, 82, 86, 93, 100};
+
+// Where the player is in the hotel: every room reached in this run with the player's position in
+// it, the yaw of the last save, and the last checkpoint. Kept in "metaProgressData.json" in the
+// data folder; the members are written in this order.
+struct ProgressSaveData {
+    std::vector<int> savedRooms;  // strictly ascending; the last is the room of the last save
+    float lastRotationY = 0.0f;
+    std::vector<SerializableVector3> savedPositions;  // one per saved room
+    int checkpointRoom = 0;                           // 0: none reached
+    SerializableVector3 checkpointPosition;
+    float checkpointRotationY = 0.0f;
+
+    engine::Json ToJson() const;
+    // Indented, one member per line, as the file is written.
+    std::string ToText() const;
+
+    // Members missing from the object keep the values of a new record and unknown members are
+    // ignored; nullopt when the value is no object.
+    static std::optional<ProgressSaveData> FromJson(const engine::Json& json);
+
+    // Whether the record is one the writer could have made: rooms 1 to 100 in ascending order,
+    // one position per room, and a checkpoint that is none or one of `checkpointRooms`. The run
+    // manager indexes its rooms with these numbers, so anything else must not reach it.
+    bool IsConsistent(std::span<const int> checkpointRooms) const;
+
+    // The record in the text, or nullopt (with the reason in `why`) when the text does not parse,
+    // holds no object or holds an inconsistent record: all of these count as no file.
+    static std::optional<ProgressSaveData> Parse(std::string_view text,
+                                                 std::span<const int> checkpointRooms,
+                                                 std::string* why = nullptr);
+
+    // Reads and checks the named file; nullopt when it is missing or counts as missing (a damaged
+    // file also gets a line in the log).
+    static std::optional<ProgressSaveData> Load(
+        engine::Application& app, std::string_view fileName,
+        std::span<const int> checkpointRooms = kCheckpointRoomNumbers);
+
+    bool operator==(const ProgressSaveData&) const = default;
+};
+
+}  // namespace wendrimar

@@ -1,0 +1,34 @@
+#include "interaction/room_door.h"
+
+#include "engine/collider.h"
+#include "engine/game_object.h"
+#include "engine/text.h"
+#include "interaction/rotating_door.h"
+
+namespace wendrimar {
+
+std::string RoomDoor::PlateText(int doorNumber) {
+    std::string text = kPlateFormat;
+    text.replace(text.find("{0}"), 3, std::to_string(doorNumber));
+    return text;
+}
+
+void RoomDoor::Start() {
+    if (engine::Text* plate = _doorNumberTxtSpot.Get()) {
+        if (_isTheNextRoomDoor && !_isExitDoor) plate->SetText(PlateText(_doorNumber));
+        if (!_isTheNextRoomDoor) plate->gameObject().SetActive(false);
+    }
+    // A door that opens by itself is never pushed open by hand.
+    if (_autoOpenDoor && _doorController) _doorController->MakeObjectUnInteractable();
+    if (_triggerDoorCollider) _triggerDoorCollider->SetEnabled(_autoOpenDoor);
+}
+
+void RoomDoor::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().CompareTag(_playerTag)) return;
+    RotatingDoor* door = _doorController.Get();
+    if (!_autoOpenDoor || door == nullptr || door->DoorIsOpen() || autoOpenTriggered) return;
+    autoOpenTriggered = true;
+    door->InteractWithObject();
+}
+
+}  // namespace wendrimar
