@@ -73,9 +73,9 @@ void Wall(Application& app, Transform* parent, const RoomPlacement& room, const 
 // The exit door: a hinge at the doorway's edge turning a leaf that carries the collider, the
 // door script and the number plate.
 Ref<RotatingDoor> ExitDoor(Application& app, Transform* roomRoot, const RoomPlacement& room) {
-    bool sideExit = room.spec.exit != ExitSide::Ahead;
+    bool sideExit = room.plan.exit != ExitSide::Ahead;
     // The door's own frame: facing the way on, hinge on its left edge.
-    Vector3 doorForward = sideExit ? (room.spec.exit == ExitSide::Right ? room.right() : -room.right())
+    Vector3 doorForward = sideExit ? (room.plan.exit == ExitSide::Right ? room.right() : -room.right())
                                    : room.forward;
     Vector3 doorRight{doorForward.z, 0, -doorForward.x};
     Vector3 center = room.At(room.exitU(), 0, room.exitV());
@@ -107,13 +107,13 @@ Ref<RotatingDoor> ExitDoor(Application& app, Transform* roomRoot, const RoomPlac
     auto& roomDoor = leaf.AddComponent<RoomDoor>();
     roomDoor._doorController = Ref<RotatingDoor>(door);
     roomDoor._doorNumberTxtSpot = Ref<engine::Text>(plate);
-    roomDoor._doorNumber = room.spec.number + 1;
-    roomDoor._isExitDoor = room.spec.number == HotelLayout::kRoomCount;
+    roomDoor._doorNumber = room.plan.number + 1;
+    roomDoor._isExitDoor = room.plan.number == HotelLayout::kRoomCount;
     return Ref<RotatingDoor>(door);
 }
 
 Ref<RoomManager> BuildRoom(Application& app, Transform* hotel, const RoomPlacement& room) {
-    const RoomSpec& s = room.spec;
+    const RoomPlan& s = room.plan;
     GameObject& root = app.CreateGameObject("Room " + std::to_string(s.number), hotel);
     Transform* r = &root.transform();
     Vector3 mid = room.At(0, 0, s.depth / 2);
@@ -153,10 +153,10 @@ Ref<RoomManager> BuildRoom(Application& app, Transform* hotel, const RoomPlaceme
     GameObject& entry = app.CreateGameObject("Entry Point", r);
     entry.transform().SetPosition(room.At(0, 0, 1.2f));
     GameObject& approach = app.CreateGameObject("Exit Approach", r);
-    float inset = room.spec.exit == ExitSide::Ahead ? 0.0f
-                  : room.spec.exit == ExitSide::Right ? -1.0f : 1.0f;
+    float inset = room.plan.exit == ExitSide::Ahead ? 0.0f
+                  : room.plan.exit == ExitSide::Right ? -1.0f : 1.0f;
     approach.transform().SetPosition(
-        room.At(room.exitU() + inset, 0, room.spec.exit == ExitSide::Ahead ? s.depth - 1.0f : room.exitV()));
+        room.At(room.exitU() + inset, 0, room.plan.exit == ExitSide::Ahead ? s.depth - 1.0f : room.exitV()));
 
     if (s.number == HotelLayout::kRoomCount) {
         // Past the last door: the way out.

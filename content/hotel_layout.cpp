@@ -12,32 +12,32 @@ float RoomPlacement::yaw() const {
 }
 
 float RoomPlacement::exitU() const {
-    switch (spec.exit) {
+    switch (plan.exit) {
         case ExitSide::Ahead: return 0.0f;
-        case ExitSide::Right: return spec.width / 2;
-        case ExitSide::Left: return -spec.width / 2;
+        case ExitSide::Right: return plan.width / 2;
+        case ExitSide::Left: return -plan.width / 2;
     }
     return 0.0f;
 }
 
 float RoomPlacement::exitV() const {
-    return spec.exit == ExitSide::Ahead ? spec.depth : spec.depth - HotelLayout::kSideExitInset;
+    return plan.exit == ExitSide::Ahead ? plan.depth : plan.depth - HotelLayout::kSideExitInset;
 }
 
 engine::Vector3 RoomPlacement::min() const {
-    engine::Vector3 a = At(-spec.width / 2, 0, 0), b = At(spec.width / 2, 0, spec.depth);
+    engine::Vector3 a = At(-plan.width / 2, 0, 0), b = At(plan.width / 2, 0, plan.depth);
     return {std::min(a.x, b.x), 0.0f, std::min(a.z, b.z)};
 }
 
 engine::Vector3 RoomPlacement::max() const {
-    engine::Vector3 a = At(-spec.width / 2, 0, 0), b = At(spec.width / 2, 0, spec.depth);
+    engine::Vector3 a = At(-plan.width / 2, 0, 0), b = At(plan.width / 2, 0, plan.depth);
     return {std::max(a.x, b.x), 0.0f, std::max(a.z, b.z)};
 }
 
-std::vector<RoomSpec> HotelLayout::Rooms() {
-    std::vector<RoomSpec> rooms;
+std::vector<RoomPlan> HotelLayout::Rooms() {
+    std::vector<RoomPlan> rooms;
     for (int n = 1; n <= kRoomCount; ++n) {
-        RoomSpec room;
+        RoomPlan room;
         room.number = n;
         // Sizes vary a little so that no two neighbours feel the same.
         room.width = 5.0f + static_cast<float>((n * 7) % 3);   // 5 to 7 m
@@ -49,16 +49,16 @@ std::vector<RoomSpec> HotelLayout::Rooms() {
     return rooms;
 }
 
-std::vector<RoomPlacement> HotelLayout::Place(const std::vector<RoomSpec>& rooms) {
+std::vector<RoomPlacement> HotelLayout::Place(const std::vector<RoomPlan>& rooms) {
     std::vector<RoomPlacement> placed;
     engine::Vector3 origin{0, 0, 0};
     engine::Vector3 forward{0, 0, 1};
-    for (const RoomSpec& spec : rooms) {
-        RoomPlacement p{spec, origin, forward};
+    for (const RoomPlan& plan : rooms) {
+        RoomPlacement p{plan, origin, forward};
         placed.push_back(p);
         origin = p.At(p.exitU(), 0, p.exitV());
-        if (spec.exit == ExitSide::Right) forward = p.right();
-        if (spec.exit == ExitSide::Left) forward = -p.right();
+        if (plan.exit == ExitSide::Right) forward = p.right();
+        if (plan.exit == ExitSide::Left) forward = -p.right();
     }
     return placed;
 }

@@ -11,7 +11,7 @@ enum class ExitSide { Ahead, Left, Right };
 
 // One numbered room of the hotel, as the level designer describes it. The builder makes the
 // geometry from these numbers; later rooms gain their locks, keys, closets and set pieces here.
-struct RoomSpec {
+struct RoomPlan {
     int number = 1;
     float width = 6.0f;  // across the way in
     float depth = 7.0f;  // along the way in
@@ -20,7 +20,7 @@ struct RoomSpec {
 
 // Where a room stands: its entry doorway (centre, on the floor) and the way it faces.
 struct RoomPlacement {
-    RoomSpec spec;
+    RoomPlan plan;
     engine::Vector3 origin;
     engine::Vector3 forward;  // into the room, along the floor
     engine::Vector3 right() const { return {forward.z, 0.0f, -forward.x}; }
@@ -49,9 +49,9 @@ public:
 
     // The hundred rooms. Runs of rooms turn right and left by turns, so the chain climbs
     // north-east and never folds back onto itself.
-    static std::vector<RoomSpec> Rooms();
+    static std::vector<RoomPlan> Rooms();
     // Each room put after the one before, its entry doorway on the other's exit doorway.
-    static std::vector<RoomPlacement> Place(const std::vector<RoomSpec>& rooms);
+    static std::vector<RoomPlacement> Place(const std::vector<RoomPlan>& rooms);
 };
 
 }  // namespace wendrimar

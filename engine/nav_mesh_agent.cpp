@@ -23,13 +23,22 @@ constexpr float kMovedTolerance = 1e-2f;
 // Float rounding left over when the agent lands on the end of its path.
 constexpr float kArrivalSlack = 1e-4f;
 
-float NonNegative(float value) { return std::max(0.0f, value); }  // NaN gives 0 as well
+// NaN gives 0 as well.
+float NonNegative(float value) {
+    return std::max(0.0f, value);
+}
 
 }  // namespace
 
-void NavMeshAgent::SetSpeed(float metresPerSecond) { speed_ = NonNegative(metresPerSecond); }
-void NavMeshAgent::SetSlowdownTime(float seconds) { slowdownTime_ = NonNegative(seconds); }
-void NavMeshAgent::SetStoppingDistance(float metres) { stoppingDistance_ = NonNegative(metres); }
+void NavMeshAgent::SetSpeed(float metresPerSecond) {
+    speed_ = NonNegative(metresPerSecond);
+}
+void NavMeshAgent::SetSlowdownTime(float seconds) {
+    slowdownTime_ = NonNegative(seconds);
+}
+void NavMeshAgent::SetStoppingDistance(float metres) {
+    stoppingDistance_ = NonNegative(metres);
+}
 
 bool NavMeshAgent::SetDestination(Vector3 point) {
     marker_.Reset();

@@ -39,9 +39,8 @@ struct NavTestScene {
         Box(app, &roomA.transform(), "Wall North", {8, 0, kDoorHigh}, {8.2f, 3, 8});
         Box(app, &roomA.transform(), "Lintel", {8, 2.1f, kDoorLow}, {8.2f, 3, kDoorHigh});
         GameObject& hinge = app.CreateGameObject("Door Hinge", &roomA.transform());
-        GameObject& leaf =
-            Box(app, &hinge.transform(), "Door", {8.05f, 0, kDoorLow}, {8.15f, 2.1f, kDoorHigh},
-                kInteractable);
+        GameObject& leaf = Box(app, &hinge.transform(), "Door", {8.05f, 0, kDoorLow},
+                               {8.15f, 2.1f, kDoorHigh}, kInteractable);
         leaf.SetTag("Interactable");
         if (door) door(leaf);
 

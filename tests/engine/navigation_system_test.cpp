@@ -40,7 +40,7 @@ float CrossingOfTheWall(const std::vector<Vector3>& corners) {
     return NAN;
 }
 
-TEST(NavigationSystemTest, BakesWhenTheSceneIsBuiltAndPlansThroughTheDoorwayIntoTheRoomSwitchedOff) {
+TEST(NavigationSystemTest, BakesAtSceneLoadAndPlansThroughTheDoorwayIntoARoomSwitchedOff) {
     Application app;
     EXPECT_EQ(app.navigation().mesh(), nullptr);
     LoadTwoRooms(app);
@@ -161,8 +161,7 @@ TEST(NavigationSystemTest, ReloadingTheSameLevelKeepsItsMeshAndANewLevelReplaces
     app.scenes().LoadScene("Sealed");
     app.RunFrame(kFrame);
     EXPECT_EQ(app.navigation().bakeCount(), 2);
-    EXPECT_EQ(app.navigation().mesh()->FindPath(kInRoomA, kInRoomB).status,
-              NavPathStatus::Partial);
+    EXPECT_EQ(app.navigation().mesh()->FindPath(kInRoomA, kInRoomB).status, NavPathStatus::Partial);
 }
 
 // A box turned by 45 degrees is walked as the diamond it is, not as its square bounds; one
