@@ -7,6 +7,7 @@
 #include "content/player_template.h"
 #include "content/sound_table.h"
 #include "engine/application.h"
+#include "engine/audio_mixer.h"
 #include "engine/audio_source.h"
 #include "engine/box_collider.h"
 #include "engine/button.h"
@@ -247,6 +248,13 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
 }  // namespace
 
 void GameplayScene::Build(Application& app) {
+    // The game's mixer and the parameters it exposes (the SFX groups carry their own trims).
+    engine::AudioMixer& mixer = app.audioMixer();
+    for (const char* parameter : {"MasterVolume", "MusicVolume", "SfxVolume"})
+        if (!mixer.HasParameter(parameter)) mixer.ExposeParameter(parameter, 0.0f);
+    if (!mixer.HasParameter("Sfx20dBvolume")) mixer.ExposeParameter("Sfx20dBvolume", 20.0f);
+    if (!mixer.HasParameter("Sfx5dBvolume")) mixer.ExposeParameter("Sfx5dBvolume", 5.0f);
+
     // The managers that normally come with the first scenes; a second copy removes itself.
     GameObject& services = app.CreateGameObject("Services");
     services.AddComponent<MediationAdsManager>();
