@@ -1,6 +1,7 @@
 #include "app/game_runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
@@ -55,25 +56,25 @@ GameRunner::~GameRunner() {
 void GameRunner::Boot() { app_->scenes().LoadScene(kGameplaySceneName); }
 
 void GameRunner::RunFrame() {
-    if (!options_.realtime) {
-        app_->RunFrame(options_.frameSeconds);
-        return;
-    }
     auto start = std::chrono::steady_clock::now();
     app_->RunFrame(options_.frameSeconds);
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(options_.frameSeconds));
+    if (options_.realtime)
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(options_.frameSeconds));
+}
+
+std::optional<std::int64_t> GameRunner::FrameLimit() const {
+    if (options_.seconds) return std::llround(*options_.seconds / options_.frameSeconds);
+    return options_.frames;
 }
 
 std::string GameRunner::RunScript(const std::string& scriptText) {
     ScriptParser::Result parsed = ScriptParser::Parse(scriptText);
     if (!parsed.ok()) return "script " + parsed.error;
-    ScriptRunner runner(*app_, std::move(parsed.commands), options_.frameSeconds);
+    ScriptRunner runner(*app_, std::move(parsed.commands));
     SceneCatalog::ConfigureScriptRunner(*app_, runner);
-    std::int64_t limit = options_.frames.value_or(-1);
-    if (options_.seconds)
-        limit = static_cast<std::int64_t>(*options_.seconds / options_.frameSeconds + 0.5);
+    const std::optional<std::int64_t> limit = FrameLimit();
     std::string failure;
-    for (std::int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
+    for (std::int64_t frame = 0; !limit || frame < *limit; ++frame) {
         ScriptRunner::Status status = runner.BeforeFrame();
         if (status == ScriptRunner::Status::Failed) {
             failure = runner.failure();
@@ -97,9 +98,8 @@ bool GameRunner::WriteMap(const std::string& file, std::string& error) const {
 }
 
 std::int64_t GameRunner::RunToLimit() {
-    std::int64_t limit = options_.frames.value_or(0);
-    if (options_.seconds) limit = static_cast<std::int64_t>(*options_.seconds / options_.frameSeconds + 0.5);
-    if (!options_.frames && !options_.seconds) limit = 600;
+    constexpr std::int64_t kDefaultFrames = 600;  // ten seconds at 60 frames a second
+    const std::int64_t limit = FrameLimit().value_or(kDefaultFrames);
     for (std::int64_t i = 0; i < limit; ++i) RunFrame();
     return limit;
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
 
 private:
     void ForgetSavedGame();
+    // The frames asked for by --frames or --seconds; none when neither was given.
+    std::optional<std::int64_t> FrameLimit() const;
 
     PlayOptions options_;
     std::vector<engine::Vector3> walked_;

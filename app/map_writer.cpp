@@ -66,17 +66,15 @@ std::string MapWriter::Render(engine::Application& app, const std::vector<engine
             << b.size().x * f.scale << "\" height=\"" << b.size().z * f.scale << "\" fill=\"" << fill
             << "\" fill-opacity=\"" << opacity << "\" stroke=\"" << stroke << "\" stroke-width=\"1\"/>\n";
     };
+    auto isFloor = [](const engine::Bounds& b) {
+        return b.size().y < 0.5f && b.size().x > 1.0f && b.size().z > 1.0f;
+    };
+    for (auto* c : colliders)
+        if (!c->isTrigger() && isFloor(c->bounds())) rect(c->bounds(), "#2b2b33", "#2b2b33", 1.0f);
     for (auto* c : colliders) {
         if (c->isTrigger()) continue;
         engine::Bounds b = c->bounds();
-        bool floor = b.size().y < 0.5f && b.size().x > 1.0f && b.size().z > 1.0f;
-        if (floor) rect(b, "#2b2b33", "#2b2b33", 1.0f);
-    }
-    for (auto* c : colliders) {
-        if (c->isTrigger()) continue;
-        engine::Bounds b = c->bounds();
-        bool floor = b.size().y < 0.5f && b.size().x > 1.0f && b.size().z > 1.0f;
-        if (floor || b.min().y > 2.4f) continue;  // ceilings would hide everything
+        if (isFloor(b) || b.min().y > 2.4f) continue;  // ceilings would hide everything
         bool usable = c->gameObject().CompareTag("Interactable");
         rect(b, usable ? "#c98b2b" : "#8a8a99", usable ? "#ffb347" : "#b0b0c0", 1.0f);
     }

@@ -82,9 +82,8 @@ std::optional<int> CurrentRoom(engine::Application& app) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(engine::Application& app, std::vector<ScriptCommand> commands,
-                           double frameSeconds)
-    : app_(app), commands_(std::move(commands)), frameSeconds_(frameSeconds) {}
+ScriptRunner::ScriptRunner(engine::Application& app, std::vector<ScriptCommand> commands)
+    : app_(app), commands_(std::move(commands)) {}
 
 ScriptRunner::Status ScriptRunner::BeforeFrame() {
     if (!failure_.empty()) return Status::Failed;

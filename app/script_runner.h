@@ -18,8 +18,7 @@ class ScriptRunner {
 public:
     enum class Status { Running, Done, Failed };
 
-    ScriptRunner(engine::Application& app, std::vector<ScriptCommand> commands,
-                 double frameSeconds);
+    ScriptRunner(engine::Application& app, std::vector<ScriptCommand> commands);
 
     // Finds the way between two points (the navigation mesh); without it, a straight line.
     std::function<std::vector<engine::Vector3>(engine::Vector3, engine::Vector3)> pathFinder;
@@ -47,7 +46,6 @@ private:
 
     engine::Application& app_;
     std::vector<ScriptCommand> commands_;
-    double frameSeconds_;
     std::size_t next_ = 0;
     std::string failure_;
     // State of the command under way; cleared when it ends.

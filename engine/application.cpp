@@ -430,6 +430,7 @@ void Application::DestroyNow(GameObject& object) {
         registry_.Remove(go->Id());
         go->destroying_ = true;
     }
+    releasePending_ = true;
     if (Transform* parent = object.transform().parent()) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()),
@@ -445,6 +446,7 @@ void Application::DestroyComponentNow(Component& c) {
     if (c.awakened_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     scheduler_.ForgetOwner(c);
     registry_.Remove(c.Id());
+    releasePending_ = true;
     auto& list = owner.components_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &c) {
@@ -455,11 +457,9 @@ void Application::DestroyComponentNow(Component& c) {
 }
 
 void Application::ReleaseDestroyed() {
+    if (!releasePending_) return;
+    releasePending_ = false;
     auto gone = [this](const Component* c) { return registry_.Find(c->Id()) == nullptr; };
-    bool anyObjects = std::any_of(objects_.begin(), objects_.end(), [this](const auto& go) {
-        return registry_.Find(go->Id()) == nullptr;
-    });
-    if (!anyObjects && destroyedComponents_.empty()) return;
     auto prune = [&](std::vector<Component*>& list) {
         list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
     };

@@ -168,6 +168,7 @@ private:
     std::vector<GameObject*> buildQueue_;
     int buildSceneHandle_ = 0;
     double fixedAccumulator_ = 0.0;
+    bool releasePending_ = false;  // something left the registry and waits to be freed
     bool quitting_ = false;
 };
 

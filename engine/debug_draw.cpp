@@ -12,52 +12,38 @@ void DebugDraw::SetCapacity(std::size_t capacity) {
 }
 
 void DebugDraw::DrawRay(Vector3 origin, Vector3 direction, Color color, float duration) {
-    if (!enabled_) return;
     Primitive p;
-    p.kind = Kind::Ray;
     p.from = origin;
     p.to = origin + direction;
-    p.color = color;
-    p.duration = duration;
-    Keep(p);
+    Keep(Kind::Ray, p, color, duration);
 }
 
 void DebugDraw::DrawLine(Vector3 start, Vector3 end, Color color, float duration) {
-    if (!enabled_) return;
     Primitive p;
-    p.kind = Kind::Line;
     p.from = start;
     p.to = end;
-    p.color = color;
-    p.duration = duration;
-    Keep(p);
+    Keep(Kind::Line, p, color, duration);
 }
 
 void DebugDraw::DrawWireSphere(Vector3 center, float radius, Color color, float duration) {
-    if (!enabled_) return;
     Primitive p;
-    p.kind = Kind::WireSphere;
-    p.from = center;
-    p.to = center;
+    p.from = p.to = center;
     p.radius = radius;
-    p.color = color;
-    p.duration = duration;
-    Keep(p);
+    Keep(Kind::WireSphere, p, color, duration);
 }
 
 void DebugDraw::DrawWireBox(Vector3 center, Vector3 size, Color color, float duration) {
-    if (!enabled_) return;
     Primitive p;
-    p.kind = Kind::WireBox;
-    p.from = center;
-    p.to = center;
+    p.from = p.to = center;
     p.size = size;
-    p.color = color;
-    p.duration = duration;
-    Keep(p);
+    Keep(Kind::WireBox, p, color, duration);
 }
 
-void DebugDraw::Keep(Primitive primitive) {
+void DebugDraw::Keep(Kind kind, Primitive primitive, Color color, float duration) {
+    if (!enabled_) return;
+    primitive.kind = kind;
+    primitive.color = color;
+    primitive.duration = duration;
     if (capacity_ == 0) return;
     primitive.frame = time_.frameCount;
     primitive.time = time_.time;

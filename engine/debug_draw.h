@@ -76,7 +76,8 @@ public:
     void Clear() { primitives_.clear(); }
 
 private:
-    void Keep(Primitive primitive);
+    // Stamps and keeps one primitive, when drawing is on.
+    void Keep(Kind kind, Primitive primitive, Color color, float duration);
 
     const Time& time_;
     bool enabled_ = false;

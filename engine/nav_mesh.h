@@ -14,7 +14,7 @@ namespace engine {
 
 enum class NavPathStatus {
     Complete,  // the path ends at the target (on the mesh, at its nearest floor point)
-    Partial,   // the target cannot be reached: the path ends at the nearest point that can
+    Partial,   // the target cannot be reached: the path ends as near to it as the search got
     Invalid,   // no path at all: the start is off the mesh, or a coordinate is not a number
 };
 
@@ -55,7 +55,9 @@ public:
 
     // The shortest path over the floor from start to end. Both are first put on the floor
     // (within kReachDistance). A target that is off the floor, or on floor the start cannot
-    // reach (a sealed room), gives a Partial path to the reachable point nearest to it.
+    // reach (a sealed room), gives a Partial path. It ends in the reachable polygon the search
+    // judged closest to the target (by its edge midpoints), at that polygon's point nearest the
+    // target: near the target, though not always the nearest reachable point of all.
     NavPath FindPath(Vector3 start, Vector3 end);
     // The point of the floor nearest to `point`, if one lies within maxDistance of it.
     std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance);

@@ -28,10 +28,12 @@ bool TriggersCount(QueryTriggerInteraction q) {
     return q != QueryTriggerInteraction::Ignore;
 }
 
-// Candidates for a query, from the simulation's broadphase, each once.
-class RayCandidates : public btBroadphaseRayCallback {
+// Candidates for a query, from the simulation's broadphase, each once. Bullet has one callback
+// base for rays and one for boxes; both hand over the proxies the same way.
+template <class Callback>
+class Candidates : public Callback {
 public:
-    explicit RayCandidates(std::vector<const btCollisionObject*>& out) : out_(out) {}
+    explicit Candidates(std::vector<const btCollisionObject*>& out) : out_(out) {}
     bool process(const btBroadphaseProxy* proxy) override {
         out_.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
@@ -40,18 +42,8 @@ public:
 private:
     std::vector<const btCollisionObject*>& out_;
 };
-
-class BoxCandidates : public btBroadphaseAabbCallback {
-public:
-    explicit BoxCandidates(std::vector<const btCollisionObject*>& out) : out_(out) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        out_.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
-
-private:
-    std::vector<const btCollisionObject*>& out_;
-};
+using RayCandidates = Candidates<btBroadphaseRayCallback>;
+using BoxCandidates = Candidates<btBroadphaseAabbCallback>;
 
 // The part of the ray [0, length] inside the box, or none.
 bool ClipToBox(Vector3 o, Vector3 d, double length, const btVector3& lo, const btVector3& hi,

@@ -220,24 +220,18 @@ TweenManager::State* TweenManager::Find(std::uint64_t id) const {
 
 int TweenManager::Kill(Object& target, bool complete) {
     Ref<Object> ref(target);
-    // Completing runs callbacks that may start or kill tweens: collect first.
-    std::vector<std::uint64_t> ids;
-    for (const auto& s : states_)
-        if (!s->dead && !s->completing && s->hasTarget && s->target == ref) ids.push_back(s->id);
-    int killed = 0;
-    for (std::uint64_t id : ids)
-        if (State* s = Find(id)) {
-            KillState(*s, complete);
-            ++killed;
-        }
-    Compact();
-    return killed;
+    return KillWhere([&](const State& s) { return s.hasTarget && s.target == ref; }, complete);
 }
 
 int TweenManager::KillAll(bool complete) {
+    return KillWhere([](const State&) { return true; }, complete);
+}
+
+int TweenManager::KillWhere(const std::function<bool(const State&)>& matches, bool complete) {
+    // Completing runs callbacks that may start or kill tweens: collect first.
     std::vector<std::uint64_t> ids;
     for (const auto& s : states_)
-        if (!s->dead && !s->completing) ids.push_back(s->id);
+        if (!s->dead && !s->completing && matches(*s)) ids.push_back(s->id);
     int killed = 0;
     for (std::uint64_t id : ids)
         if (State* s = Find(id)) {

@@ -149,6 +149,7 @@ private:
     float Progress(const State& state) const;
     float EasedProgress(const State& state, float progress) const;
     void KillState(State& state, bool complete);
+    int KillWhere(const std::function<bool(const State&)>& matches, bool complete);
     bool Run(State& state, const char* what, const std::function<void()>& call);
     void Compact();
 

@@ -1,33 +1,19 @@
 #include "startup/text_decryptor.h"
 
-#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <climits>
 #include <memory>
 
+#include "startup/cipher_context.h"
 #include "startup/strict_base64.h"
 #include "startup/utf8_validation.h"
 
 namespace wendrimar {
 
-namespace {
-
-constexpr std::size_t kBlockSize = 16;
-
-struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
-
-// OpenSSL queues its own reasons on a per-thread list; drop them so a later, unrelated call on
-// this thread does not find them there.
-[[noreturn]] void Fail(const char* reason) {
-    ERR_clear_error();
-    throw TextCipherError(reason);
-}
-
-}  // namespace
+using cipher::Context;
+using cipher::Fail;
+using cipher::kBlockSize;
 
 std::string TextDecryptor::DecryptText(std::string_view enciphered) const {
     const std::optional<std::vector<std::uint8_t>> cipherBytes = StrictBase64::Decode(enciphered);
@@ -39,7 +25,7 @@ std::string TextDecryptor::DecryptText(std::string_view enciphered) const {
     if (cipherBytes->size() > INT_MAX - kBlockSize) Fail("the enciphered text is too long");
 
     // The context is freed on every path, the throwing ones included.
-    const CipherContext context(EVP_CIPHER_CTX_new());
+    const Context context(EVP_CIPHER_CTX_new());
     if (!context) Fail("the cipher could not be set up");
     // CBC with PKCS #7 padding, which is what EVP does unless told otherwise.
     if (EVP_DecryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, settings_.aesKey.data(),

@@ -1,6 +1,5 @@
 #include "startup/text_encryptor.h"
 
-#include <openssl/err.h>
 #include <openssl/evp.h>
 
 #include <climits>
@@ -8,32 +7,21 @@
 #include <memory>
 #include <vector>
 
+#include "startup/cipher_context.h"
 #include "startup/strict_base64.h"
 #include "startup/utf8_validation.h"
 
 namespace wendrimar {
 
-namespace {
-
-constexpr std::size_t kBlockSize = 16;
-
-struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
-
-[[noreturn]] void Fail(const char* reason) {
-    ERR_clear_error();
-    throw TextCipherError(reason);
-}
-
-}  // namespace
+using cipher::Context;
+using cipher::Fail;
+using cipher::kBlockSize;
 
 std::string TextEncryptor::EncryptText(std::string_view plain) const {
     if (!IsValidUtf8(plain)) Fail("the text to encipher is not UTF-8");
     if (plain.size() > INT_MAX - kBlockSize) Fail("the text to encipher is too long");
 
-    const CipherContext context(EVP_CIPHER_CTX_new());
+    const Context context(EVP_CIPHER_CTX_new());
     if (!context) Fail("the cipher could not be set up");
     if (EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, settings_.aesKey.data(),
                            settings_.aesIv.data()) != 1) {
