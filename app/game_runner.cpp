@@ -13,6 +13,7 @@
 #include "engine/file_store.h"
 #include "engine/preferences.h"
 #include "engine/data_folder.h"
+#include "engine/debug_draw.h"
 #include "engine/log.h"
 
 namespace wendrimar {
@@ -38,6 +39,8 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out)
             [this](const engine::Trace::Event& e) { traceFile_ << engine::Trace::FormatJson(e) << '\n'; });
     }
     SceneCatalog::RegisterAll(*app_);
+    // The map draws what debug drawing records: the casts the game makes while it plays.
+    if (!options_.mapFile.empty()) app_->debugDraw().SetEnabled(true);
     if (options_.fresh) ForgetSavedGame();
 }
 
@@ -58,6 +61,9 @@ void GameRunner::Boot() { app_->scenes().LoadScene(kGameplaySceneName); }
 void GameRunner::RunFrame() {
     auto start = std::chrono::steady_clock::now();
     app_->RunFrame(options_.frameSeconds);
+    // Twice a second is often enough to catch every room before it is streamed out.
+    constexpr std::int64_t kCaptureEvery = 30;
+    if (!options_.mapFile.empty() && app_->time().frameCount % kCaptureEvery == 0) map_.Capture(*app_);
     if (options_.realtime)
         std::this_thread::sleep_until(start + std::chrono::duration<double>(options_.frameSeconds));
 }
@@ -87,13 +93,13 @@ std::string GameRunner::RunScript(const std::string& scriptText) {
     return failure;
 }
 
-bool GameRunner::WriteMap(const std::string& file, std::string& error) const {
+bool GameRunner::WriteMap(const std::string& file, std::string& error) {
     std::ofstream out(file, std::ios::out | std::ios::trunc);
     if (!out) {
         error = "cannot write " + file;
         return false;
     }
-    out << MapWriter::Render(*app_, walked_);
+    out << map_.Render(*app_, walked_);
     return static_cast<bool>(out);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/map_writer.h"
 #include "app/play_options.h"
 #include "engine/application.h"
 
@@ -29,8 +30,8 @@ public:
     // Plays a script to its end (or its first failure); the frame and time limits still apply
     // when given. Returns the failure, empty when the script passed.
     std::string RunScript(const std::string& scriptText);
-    // Writes the SVG map of the current scene and the walked path.
-    bool WriteMap(const std::string& file, std::string& error) const;
+    // Writes the SVG map of the level and the walked path.
+    bool WriteMap(const std::string& file, std::string& error);
 
 private:
     void ForgetSavedGame();
@@ -39,6 +40,7 @@ private:
 
     PlayOptions options_;
     std::vector<engine::Vector3> walked_;
+    MapWriter map_;
     std::ostream& out_;
     std::ofstream traceFile_;
     std::unique_ptr<engine::Application> app_;

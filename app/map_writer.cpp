@@ -28,8 +28,18 @@ std::string Hex(const engine::DebugDraw::Color& c) {
 
 }  // namespace
 
+void MapWriter::Capture(engine::Application& app) {
+    for (engine::Collider* c : app.FindObjectsOfType<engine::Collider>()) {
+        engine::ObjectId id = c->Id();
+        std::uint64_t key = (static_cast<std::uint64_t>(id.generation) << 32) | id.index;
+        shapes_[key] = {c->bounds(), c->isTrigger(), c->gameObject().CompareTag("Interactable")};
+    }
+}
+
 std::string MapWriter::Render(engine::Application& app, const std::vector<engine::Vector3>& walked) {
-    std::vector<engine::Collider*> colliders = app.FindObjectsOfType<engine::Collider>();
+    Capture(app);
+    std::vector<Shape> colliders;
+    for (const auto& [key, shape] : shapes_) colliders.push_back(shape);
     float minX = std::numeric_limits<float>::max(), maxX = -minX;
     float minZ = minX, maxZ = -minX;
     auto grow = [&](float x, float z) {
@@ -38,8 +48,8 @@ std::string MapWriter::Render(engine::Application& app, const std::vector<engine
         minZ = std::min(minZ, z);
         maxZ = std::max(maxZ, z);
     };
-    for (auto* c : colliders) {
-        engine::Bounds b = c->bounds();
+    for (const Shape& c : colliders) {
+        const engine::Bounds& b = c.bounds;
         grow(b.min().x, b.min().z);
         grow(b.max().x, b.max().z);
     }
@@ -69,17 +79,15 @@ std::string MapWriter::Render(engine::Application& app, const std::vector<engine
     auto isFloor = [](const engine::Bounds& b) {
         return b.size().y < 0.5f && b.size().x > 1.0f && b.size().z > 1.0f;
     };
-    for (auto* c : colliders)
-        if (!c->isTrigger() && isFloor(c->bounds())) rect(c->bounds(), "#2b2b33", "#2b2b33", 1.0f);
-    for (auto* c : colliders) {
-        if (c->isTrigger()) continue;
-        engine::Bounds b = c->bounds();
-        if (isFloor(b) || b.min().y > 2.4f) continue;  // ceilings would hide everything
-        bool usable = c->gameObject().CompareTag("Interactable");
-        rect(b, usable ? "#c98b2b" : "#8a8a99", usable ? "#ffb347" : "#b0b0c0", 1.0f);
+    for (const Shape& c : colliders)
+        if (!c.trigger && isFloor(c.bounds)) rect(c.bounds, "#2b2b33", "#2b2b33", 1.0f);
+    for (const Shape& c : colliders) {
+        const engine::Bounds& b = c.bounds;
+        if (c.trigger || isFloor(b) || b.min().y > 2.4f) continue;  // ceilings hide everything
+        rect(b, c.usable ? "#c98b2b" : "#8a8a99", c.usable ? "#ffb347" : "#b0b0c0", 1.0f);
     }
-    for (auto* c : colliders)
-        if (c->isTrigger()) rect(c->bounds(), "#2bc9c9", "#2bc9c9", 0.15f);
+    for (const Shape& c : colliders)
+        if (c.trigger) rect(c.bounds, "#2bc9c9", "#2bc9c9", 0.15f);
     for (const auto& p : app.debugDraw().Primitives()) {
         if (p.kind != engine::DebugDraw::Kind::Ray && p.kind != engine::DebugDraw::Kind::Line) continue;
         svg << "<line x1=\"" << f.X(p.from.x) << "\" y1=\"" << f.Y(p.from.z) << "\" x2=\""

@@ -5,6 +5,7 @@
 
 #include "engine/application.h"
 #include "engine/bullet_world_impl.h"
+#include "engine/debug_draw.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 
@@ -18,7 +19,8 @@ using detail::PendingEvent;
 namespace {
 
 // Recording is for drawing what the game cast lately; a flag left on must not grow forever.
-constexpr std::size_t kMaxRayRecords = 4096;
+// How far a cast with no end is drawn.
+constexpr float kDrawnRayCap = 50.0f;
 
 bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -300,9 +302,8 @@ static RaycastHit MakeHit(const Found& f) {
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                            LayerMask layerMask, QueryTriggerInteraction triggers) {
     auto found = CastAll(*impl_, origin, direction, 0.0f, maxDistance, layerMask, triggers);
-    if (debugDrawRays_)
-        Record({origin, direction.normalized(), maxDistance, 0.0f, !found.empty(),
-                found.empty() ? 0.0f : found.front().hit.distance});
+    DrawCast(origin, direction, maxDistance, !found.empty(),
+             found.empty() ? 0.0f : found.front().hit.distance);
     if (found.empty()) return false;
     hit = MakeHit(found.front());
     return true;
@@ -318,9 +319,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
                                                  float maxDistance, LayerMask layerMask,
                                                  QueryTriggerInteraction triggers) {
     auto found = CastAll(*impl_, origin, direction, 0.0f, maxDistance, layerMask, triggers);
-    if (debugDrawRays_)
-        Record({origin, direction.normalized(), maxDistance, 0.0f, !found.empty(),
-                found.empty() ? 0.0f : found.front().hit.distance});
+    DrawCast(origin, direction, maxDistance, !found.empty(),
+             found.empty() ? 0.0f : found.front().hit.distance);
     std::vector<RaycastHit> hits;
     hits.reserve(found.size());
     for (const Found& f : found) hits.push_back(MakeHit(f));
@@ -331,9 +331,8 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
                               float maxDistance, LayerMask layerMask,
                               QueryTriggerInteraction triggers) {
     auto found = CastAll(*impl_, origin, direction, radius, maxDistance, layerMask, triggers);
-    if (debugDrawRays_)
-        Record({origin, direction.normalized(), maxDistance, radius, !found.empty(),
-                found.empty() ? 0.0f : found.front().hit.distance});
+    DrawCast(origin, direction, maxDistance, !found.empty(),
+             found.empty() ? 0.0f : found.front().hit.distance);
     if (found.empty()) return false;
     hit = MakeHit(found.front());
     return true;
@@ -369,10 +368,13 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     return out;
 }
 
-void PhysicsWorld::Record(const RayRecord& record) {
-    if (rayRecords_.size() >= kMaxRayRecords)
-        rayRecords_.erase(rayRecords_.begin(), rayRecords_.begin() + kMaxRayRecords / 2);
-    rayRecords_.push_back(record);
+void PhysicsWorld::DrawCast(Vector3 origin, Vector3 direction, float maxDistance, bool hit,
+                           float hitDistance) {
+    DebugDraw& draw = app_.debugDraw();
+    if (!draw.enabled()) return;
+    float length = hit ? hitDistance : std::min(maxDistance, kDrawnRayCap);
+    draw.DrawRay(origin, direction.normalized() * length,
+                 hit ? DebugDraw::Color::green() : DebugDraw::Color::red());
 }
 
 }  // namespace engine

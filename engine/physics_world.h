@@ -45,16 +45,6 @@ class PhysicsWorld {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-    // One cast made while ray recording is on.
-    struct RayRecord {
-        Vector3 origin;
-        Vector3 direction;    // normalised
-        float length = 0.0f;  // the longest the cast could be (may be infinite)
-        float radius = 0.0f;  // 0 for a ray, the sphere's radius for a sphere cast
-        bool hit = false;
-        float hitDistance = 0.0f;
-    };
-
     explicit PhysicsWorld(Application& app);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -93,12 +83,6 @@ public:
     // Places every collider and body where its transform is now, without stepping.
     void SyncTransforms();
 
-    // While on, every cast is recorded for drawing; off records nothing.
-    void SetDebugDrawRays(bool on) { debugDrawRays_ = on; }
-    bool debugDrawRays() const { return debugDrawRays_; }
-    const std::vector<RayRecord>& rayRecords() const { return rayRecords_; }
-    void ClearRayRecords() { rayRecords_.clear(); }
-
     // For tools and tests: how many colliders and bodies are in the world.
     int colliderCount() const;
     int bodyCount() const;
@@ -117,12 +101,12 @@ private:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void OnBodyChanged(Rigidbody& body);
-    void Record(const RayRecord& record);
+    // While the application's debug drawing is on, each cast is drawn as a ray: green up to
+    // what it hit, red over its whole length (a long one cut short) when it hit nothing.
+    void DrawCast(Vector3 origin, Vector3 direction, float maxDistance, bool hit, float hitDistance);
 
     Application& app_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
-    bool debugDrawRays_ = false;
-    std::vector<RayRecord> rayRecords_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/debug_draw.h"
+
 #include <cmath>
 #include <optional>
 
@@ -253,22 +255,20 @@ TEST_F(PhysicsRaycastTest, OverlapSphereFindsTheShapesItTouches) {
     EXPECT_TRUE(ghosts.empty());
 }
 
-TEST_F(PhysicsRaycastTest, RecordsRaysOnlyWhileAsked) {
+TEST_F(PhysicsRaycastTest, CastsAreDrawnOnlyWhileDebugDrawingIsOn) {
     app.physics().Raycast({0, 3, 0}, {0, -1, 0});
-    EXPECT_TRUE(app.physics().rayRecords().empty());
-    app.physics().SetDebugDrawRays(true);
+    EXPECT_TRUE(app.debugDraw().Primitives().empty());
+    app.debugDraw().SetEnabled(true);
     app.physics().Raycast({0, 3, 0}, {0, -2, 0}, 10.0f);
     app.physics().Raycast({0, 3, 0}, {0, 1, 0}, 1.0f);
-    ASSERT_EQ(app.physics().rayRecords().size(), 2u);
-    const auto& first = app.physics().rayRecords()[0];
-    EXPECT_EQ(first.origin, (Vector3{0, 3, 0}));
-    EXPECT_EQ(first.direction, (Vector3{0, -1, 0}));
-    EXPECT_EQ(first.length, 10.0f);
-    EXPECT_TRUE(first.hit);
-    EXPECT_NEAR(first.hitDistance, 2.5f, 1e-4f);
-    EXPECT_FALSE(app.physics().rayRecords()[1].hit);
-    app.physics().ClearRayRecords();
-    EXPECT_TRUE(app.physics().rayRecords().empty());
+    ASSERT_EQ(app.debugDraw().Primitives().size(), 2u);
+    const auto& hit = app.debugDraw().Primitives()[0];
+    EXPECT_EQ(hit.from, (Vector3{0, 3, 0}));
+    EXPECT_NEAR(hit.to.y, 0.5f, 1e-4f) << "drawn up to the floor it hit";
+    EXPECT_EQ(hit.color, DebugDraw::Color::green());
+    const auto& miss = app.debugDraw().Primitives()[1];
+    EXPECT_NEAR(miss.to.y, 4.0f, 1e-4f) << "a miss is drawn over its whole length";
+    EXPECT_EQ(miss.color, DebugDraw::Color::red());
 }
 
 TEST(PhysicsLayerMaskTest, MasksHoldLayers) {
