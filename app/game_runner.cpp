@@ -11,6 +11,7 @@
 #include "app/script_runner.h"
 #include "content/scene_catalog.h"
 #include "engine/file_store.h"
+#include "engine/physics_world.h"
 #include "engine/preferences.h"
 #include "engine/data_folder.h"
 #include "engine/debug_draw.h"
@@ -40,7 +41,10 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out)
     }
     SceneCatalog::RegisterAll(*app_);
     // The map draws what debug drawing records: the casts the game makes while it plays.
-    if (!options_.mapFile.empty()) app_->debugDraw().SetEnabled(true);
+    if (!options_.mapFile.empty()) {
+        app_->debugDraw().SetEnabled(true);
+        app_->physics().SetDrawCasts(true);
+    }
     if (options_.fresh) ForgetSavedGame();
 }
 

@@ -371,7 +371,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 void PhysicsWorld::DrawCast(Vector3 origin, Vector3 direction, float maxDistance, bool hit,
                            float hitDistance) {
     DebugDraw& draw = app_.debugDraw();
-    if (!draw.enabled()) return;
+    if (!drawCasts_ || !draw.enabled()) return;
     float length = hit ? hitDistance : std::min(maxDistance, kDrawnRayCap);
     draw.DrawRay(origin, direction.normalized() * length,
                  hit ? DebugDraw::Color::green() : DebugDraw::Color::red());

@@ -83,6 +83,10 @@ public:
     // Places every collider and body where its transform is now, without stepping.
     void SyncTransforms();
 
+    // While on (and the application's debug drawing is on too), every cast is drawn.
+    void SetDrawCasts(bool on) { drawCasts_ = on; }
+    bool drawCasts() const { return drawCasts_; }
+
     // For tools and tests: how many colliders and bodies are in the world.
     int colliderCount() const;
     int bodyCount() const;
@@ -101,12 +105,13 @@ private:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void OnBodyChanged(Rigidbody& body);
-    // While the application's debug drawing is on, each cast is drawn as a ray: green up to
-    // what it hit, red over its whole length (a long one cut short) when it hit nothing.
+    // A cast drawn as a ray: green up to what it hit, red over its whole length (a long one cut
+    // short) when it hit nothing.
     void DrawCast(Vector3 origin, Vector3 direction, float maxDistance, bool hit, float hitDistance);
 
     Application& app_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    bool drawCasts_ = false;
     std::unique_ptr<Impl> impl_;
 };
 

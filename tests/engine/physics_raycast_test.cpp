@@ -255,10 +255,11 @@ TEST_F(PhysicsRaycastTest, OverlapSphereFindsTheShapesItTouches) {
     EXPECT_TRUE(ghosts.empty());
 }
 
-TEST_F(PhysicsRaycastTest, CastsAreDrawnOnlyWhileDebugDrawingIsOn) {
+TEST_F(PhysicsRaycastTest, CastsAreDrawnOnlyWhileAsked) {
+    app.debugDraw().SetEnabled(true);
     app.physics().Raycast({0, 3, 0}, {0, -1, 0});
     EXPECT_TRUE(app.debugDraw().Primitives().empty());
-    app.debugDraw().SetEnabled(true);
+    app.physics().SetDrawCasts(true);
     app.physics().Raycast({0, 3, 0}, {0, -2, 0}, 10.0f);
     app.physics().Raycast({0, 3, 0}, {0, 1, 0}, 1.0f);
     ASSERT_EQ(app.debugDraw().Primitives().size(), 2u);
