@@ -263,8 +263,16 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
                    ? Step::Next
                    : Fail(c, "the time scale is " + engine::FormatFloat(app_.timeScale()));
     }
+    if ((what == "protected" || what == "unprotected") && need(1)) {
+        GameplayManager* manager = GameplayManager::Instance(app_);
+        if (manager == nullptr) return Fail(c, "no run is under way");
+        const bool isProtected = manager->PlayerIsProtectedByMagicWand();
+        if (isProtected == (what == "protected")) return Step::Next;
+        return Fail(c, std::string("the player is ") +
+                           (isProtected ? "protected by the magic wand" : "not protected"));
+    }
     return Fail(c, "unknown expectation; use scene, shown, hidden, text, pref, no-pref, file, "
-                   "no-file, room, locked, unlocked or time-scale");
+                   "no-file, room, locked, unlocked, time-scale, protected or unprotected");
 }
 
 std::optional<engine::Vector3> ScriptRunner::TargetPosition(const std::string& name) const {
