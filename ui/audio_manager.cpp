@@ -5,13 +5,14 @@
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/preferences.h"
+#include "engine/single_instance.h"
 #include "engine/transform.h"
 #include "ui/audio_sfx_player.h"
 
 namespace wendrimar {
 
 AudioManager* AudioManager::Instance(engine::Application& app) {
-    return app.context().Get<AudioManagerStatics>().instance.Get();
+    return engine::LiveInstance<AudioManager>(app);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -20,8 +21,7 @@ AudioManager* AudioManager::Instance(engine::Application& app) {
 void AudioManager::Awake() {
     // Each scene brings its own manager: the one of the scene before is gone (or on its way out)
     // by now, and a second manager in the same scene leaves the first in charge.
-    engine::Ref<AudioManager>& slot = App().context().Get<AudioManagerStatics>().instance;
-    if (!slot || slot->IsDestroying()) slot = engine::Ref<AudioManager>(*this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void AudioManager::Start() {

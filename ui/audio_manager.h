@@ -17,13 +17,6 @@ class Transform;
 
 namespace wendrimar {
 
-class AudioManager;
-
-// The registered audio manager of the running application.
-struct AudioManagerStatics {
-    engine::Ref<AudioManager> instance;
-};
-
 // The interface's sound service, one per scene: it switches the music and effect groups of the
 // game's mixer on or off from the saved settings, plays a random click for any screen, loops a
 // music clip and spawns one-shot players that play a pack in 2D or at a point in the world.
