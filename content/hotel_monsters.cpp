@@ -8,6 +8,8 @@
 #include "engine/box_collider.h"
 #include "engine/game_object.h"
 #include "engine/light.h"
+#include "engine/particle_effect.h"
+#include "engine/virtual_camera.h"
 #include "engine/text.h"
 #include "engine/transform.h"
 #include "gameplay/gameplay_manager.h"
@@ -105,7 +107,7 @@ void AutoOpenExit(const RoomAt& room) {
 struct ChaseObjects {
     EyesMonsterAIController* monster;
     Transform* lookAtSpawn;
-    GameObject* spawnVfx;
+    engine::ParticleEffect* spawnVfx;
     GameObject* introCam;
     GameObject* endCollider;
     GameObject* tempLight;
@@ -127,6 +129,7 @@ ChaseObjects BuildChase(Application& app, const HotelMonsters::Hotel& hotel, int
     look.transform().SetPosition({spawn.x, 1.6f, spawn.z});
     GameObject& cam = app.CreateGameObject("EyesMonster" + tag + "IntroVCam", hotel.hotelRoot);
     cam.transform().SetPosition(spawnRoom.place.At(spawnRoom.w() / 2 - 0.5f, 1.4f, 2.5f));
+    cam.AddComponent<engine::VirtualCamera>().SetPriority(20);
     cam.SetActive(false);
     GameObject& lamp = app.CreateGameObject("Temporary Light", spawnRoom.root());
     lamp.transform().SetPosition(spawnRoom.place.At(0.0f, kH - 0.3f, 1.5f));
@@ -146,8 +149,9 @@ ChaseObjects BuildChase(Application& app, const HotelMonsters::Hotel& hotel, int
     });
     end.SetActive(isRoom36);
 
-    GameObject* vfx = nullptr;
-    if (Transform* t = monster.transform().Find(monster_templates::kEyesSpawnVfxName)) vfx = &t->gameObject();
+    engine::ParticleEffect* vfx = nullptr;
+    if (Transform* t = monster.transform().Find(monster_templates::kEyesSpawnVfxName))
+        vfx = t->gameObject().GetComponent<engine::ParticleEffect>();
     return {&monster, &look.transform(), vfx, &cam, &end, &lamp};
 }
 
@@ -250,13 +254,13 @@ void HotelMonsters::Build(Application& app, const Hotel& hotel) {
 
     ChaseObjects one = BuildChase(app, hotel, kChaseOneFirstRoom, kChaseOneEndRoom, true);
     hotel.manager->SetRoom37Refs(
-        Ref<EyesMonsterAIController>(one.monster), Ref<Transform>(one.lookAtSpawn), Ref<GameObject>(one.spawnVfx),
+        Ref<EyesMonsterAIController>(one.monster), Ref<Transform>(one.lookAtSpawn), Ref<engine::ParticleEffect>(one.spawnVfx),
         Ref<GameObject>(one.introCam), Ref<RotatingDoor>(Room(hotel, 36).exitDoor()),
         Ref<RotatingDoor>(Room(hotel, 37).exitDoor()), Ref<RotatingDoor>(Room(hotel, 42).exitDoor()),
         Ref<GameObject>(one.endCollider), Ref<GameObject>(one.tempLight));
     ChaseObjects two = BuildChase(app, hotel, kChaseTwoFirstRoom, kChaseTwoEndRoom, false);
     hotel.manager->SetRoom87Refs(
-        Ref<EyesMonsterAIController>(two.monster), Ref<Transform>(two.lookAtSpawn), Ref<GameObject>(two.spawnVfx),
+        Ref<EyesMonsterAIController>(two.monster), Ref<Transform>(two.lookAtSpawn), Ref<engine::ParticleEffect>(two.spawnVfx),
         Ref<GameObject>(two.introCam), Ref<RotatingDoor>(Room(hotel, 86).exitDoor()),
         Ref<RotatingDoor>(Room(hotel, 87).exitDoor()), Ref<RotatingDoor>(Room(hotel, 92).exitDoor()),
         Ref<GameObject>(two.endCollider), Ref<GameObject>(two.tempLight));

@@ -2,20 +2,25 @@
 
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/box_collider.h"
 #include "engine/button.h"
 #include "engine/capsule_collider.h"
+#include "engine/feedback_player.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/light.h"
 #include "engine/material.h"
 #include "engine/nav_mesh_agent.h"
+#include "engine/particle_effect.h"
 #include "engine/quaternion.h"
+#include "engine/renderer.h"
 #include "engine/rigidbody.h"
 #include "engine/text.h"
 #include "engine/transform.h"
+#include "engine/virtual_camera.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
 #include "monsters/ambush_monster_controller.h"
@@ -69,6 +74,16 @@ engine::Text& Label(Application& app, Transform* parent, const std::string& name
     return label;
 }
 
+engine::Animator& AnimatorWith(GameObject& go, std::initializer_list<const char*> bools) {
+    auto& animator = go.AddComponent<engine::Animator>();
+    for (const char* name : bools) animator.AddParameter(name, engine::AnimatorParameterType::Bool);
+    return animator;
+}
+
+engine::FeedbackPlayer& Feedback(Application& app, Transform* parent, const std::string& name) {
+    return Child(app, parent, name).AddComponent<engine::FeedbackPlayer>();
+}
+
 engine::Button& ButtonObj(Application& app, Transform* parent, const std::string& name) {
     GameObject& go = Child(app, parent, name);
     go.AddComponent<engine::Image>();
@@ -92,6 +107,7 @@ AmbushMonsterController& BuildAmbushMonster(Application& app, Transform* parent,
     kill.SetIsTrigger(true);
     kill.SetSize(spec.killVolume);
     kill.SetCenter({0.0f, spec.killVolume.y / 2, 0.0f});
+    auto& looks = model.AddComponent<engine::Renderer>();
     GameObject& faceLight = Child(app, &model.transform(), "Face Light");
     faceLight.transform().SetLocalPosition({0.0f, 1.6f, 0.4f});
     auto& light = faceLight.AddComponent<engine::Light>();
@@ -102,8 +118,11 @@ AmbushMonsterController& BuildAmbushMonster(Application& app, Transform* parent,
     monster._ambushModelTR = Ref<Transform>(model.transform());
     monster._horroSfxPlayer = Ref<engine::AudioSource>(rush);
     monster._faceRtLight = Ref<engine::Light>(light);
+    monster._shakeFeedback = Ref<engine::FeedbackPlayer>(Feedback(app, &root.transform(), "Shake Feedback"));
+    // Its own material: each monster wears the look it picked.
     monster._monsterFaceMat = engine::MakeMaterial(
         spec.name + " Face", {mt::kAmbushFaceSlots[0], mt::kAmbushFaceSlots[1]});
+    looks.SetSharedMaterial(monster._monsterFaceMat);
     const engine::Color colours[mt::kAmbushLooks] = {engine::Color::FromBytes(255, 48, 32),
                                                      engine::Color::FromBytes(120, 255, 90),
                                                      engine::Color::FromBytes(150, 110, 255)};
@@ -134,7 +153,10 @@ EyesMonsterAIController& BuildEyesMonster(Application& app, Transform* parent,
 
     GameObject& face = Child(app, &root.transform(), mt::kEyesFaceName);
     face.transform().SetLocalPosition({0.0f, 1.9f, 0.3f});
-    Child(app, &root.transform(), mt::kEyesSpawnVfxName);
+    Child(app, &root.transform(), mt::kEyesSpawnVfxName).AddComponent<engine::ParticleEffect>();
+    GameObject& model = Child(app, &root.transform(), "Model");
+    model.AddComponent<engine::Renderer>();
+    auto& animator = AnimatorWith(model, {EyesMonsterAIController::kRunParameter});
 
     GameObject& marker = app.CreateGameObject(spec.name + " Destination", parent);
     marker.transform().SetPosition(spec.position);
@@ -145,6 +167,8 @@ EyesMonsterAIController& BuildEyesMonster(Application& app, Transform* parent,
     agent.SetEnabled(false);
 
     auto& monster = root.AddComponent<EyesMonsterAIController>();
+    monster._monsterAnimator = Ref<engine::Animator>(animator);
+    monster._killPlayerFeedback = Ref<engine::FeedbackPlayer>(Feedback(app, &root.transform(), "Kill Feedback"));
     monster._lookAtEyesMonsterTR = Ref<Transform>(face.transform());
     monster._monsterCollider = Ref<engine::Collider>(body);
     monster._navAgentController = Ref<engine::NavMeshAgent>(agent);
@@ -172,6 +196,10 @@ HuntingGhostController& BuildHuntingGhost(Application& app, Transform* parent,
 
     auto& ghost = root.AddComponent<HuntingGhostController>();
     ghost._lookAtGhostHeadTR = Ref<Transform>(head.transform());
+    GameObject& ghostModel = Child(app, &root.transform(), mt::kGhostModelName);
+    ghostModel.AddComponent<engine::Renderer>();
+    ghost._ghostModelAnimator = Ref<engine::Animator>(AnimatorWith(ghostModel, {"Fly Forward", "Melee Attack"}));
+    ghost._getPlayerFeedback = Ref<engine::FeedbackPlayer>(Feedback(app, &root.transform(), "Get Player Feedback"));
     ghost._horroSfxPlayer = Ref<engine::AudioSource>(moan);
     ghost._detectedPlayerSfxPlayer = Ref<engine::AudioSource>(detected);
     ghost._pawningPlayerSfx = Ref<engine::AudioSource>(strike);
@@ -192,7 +220,8 @@ GhostModelController& BuildFlyingGhost(Application& app, Transform* parent,
     GameObject& model = Child(app, &root.transform(), mt::kGhostModelName);
     auto& moan = Source(root, "Ghost Flight", spec.soundSeconds);
     auto& ghost = root.AddComponent<GhostModelController>();
-    ghost._modelRenderer = Ref<GameObject>(model);
+    ghost._ghostModelAnimator = Ref<engine::Animator>(AnimatorWith(model, {"Fly Forward"}));
+    ghost._modelRenderer = Ref<engine::Renderer>(model.AddComponent<engine::Renderer>());
     ghost._horroSfxPlayer = Ref<engine::AudioSource>(moan);
     for (std::size_t i = 0; i < spec.waypoints.size(); ++i)
         ghost._ghostWaypoints.push_back(

@@ -20,6 +20,7 @@ class Application;
 class AudioSource;
 class Button;
 class GameObject;
+class ParticleEffect;
 class Image;
 class Transform;
 }  // namespace engine
@@ -82,7 +83,7 @@ public:
     // The first eyes-monster chase (rooms 37 to 42), then the second (rooms 87 to 92).
     engine::Ref<EyesMonsterAIController> _eyesMonsterAiController;
     engine::Ref<engine::Transform> _lookAtMonsterSpawnPointTR;
-    engine::Ref<engine::GameObject> _eyesMonsterSpawnVfx;
+    engine::Ref<engine::ParticleEffect> _eyesMonsterSpawnVfx;
     engine::Ref<engine::GameObject> _monsterIntoVCamObj;
     engine::Ref<RotatingDoor> _room36ExitDoor;
     engine::Ref<RotatingDoor> _room37ExitDoor;
@@ -91,7 +92,7 @@ public:
     engine::Ref<engine::GameObject> _tempRtLightObj;
     engine::Ref<EyesMonsterAIController> _eyesMonsterAiTwoController;
     engine::Ref<engine::Transform> _lookAtMonsterTwoSpawnPointTR;
-    engine::Ref<engine::GameObject> _eyesMonsterTwoSpawnVfx;
+    engine::Ref<engine::ParticleEffect> _eyesMonsterTwoSpawnVfx;
     engine::Ref<engine::GameObject> _monsterTwoIntoVCamObj;
     engine::Ref<RotatingDoor> _room86ExitDoor;
     engine::Ref<RotatingDoor> _room87ExitDoor;
@@ -259,14 +260,14 @@ public:
     void PlayerFinishedEyesMonsterChase(bool isRoom36);
     void SetRoom37Refs(engine::Ref<EyesMonsterAIController> monster,
                        engine::Ref<engine::Transform> lookAtSpawnPoint,
-                       engine::Ref<engine::GameObject> spawnVfx,
+                       engine::Ref<engine::ParticleEffect> spawnVfx,
                        engine::Ref<engine::GameObject> introVCam, engine::Ref<RotatingDoor> room36Exit,
                        engine::Ref<RotatingDoor> room37Exit, engine::Ref<RotatingDoor> room42Exit,
                        engine::Ref<engine::GameObject> r43Collider,
                        engine::Ref<engine::GameObject> tempLight);
     void SetRoom87Refs(engine::Ref<EyesMonsterAIController> monster,
                        engine::Ref<engine::Transform> lookAtSpawnPoint,
-                       engine::Ref<engine::GameObject> spawnVfx,
+                       engine::Ref<engine::ParticleEffect> spawnVfx,
                        engine::Ref<engine::GameObject> introVCam, engine::Ref<RotatingDoor> room86Exit,
                        engine::Ref<RotatingDoor> room87Exit, engine::Ref<RotatingDoor> room92Exit,
                        engine::Ref<engine::GameObject> r93Collider,
@@ -352,7 +353,7 @@ private:
     void ChasePlayTensionRiser();
     void ChaseControlEscapeMusic(bool play, bool fadeOutBgMusic);
     void ChaseFadeEscapeMusicOut(float seconds);
-    void PlaySpawnVfx(engine::GameObject* vfx, bool play);
+    void PlaySpawnVfx(engine::ParticleEffect* vfx, bool play);
     // The ambush lessons.
     engine::Routine RoomSevenFlickerRoutine();
     engine::Routine RoomNineFlickerRoutine();

@@ -4,7 +4,8 @@
 
 #include "engine/application.h"
 #include "engine/game_object.h"
-#include "engine/number_format.h"
+#include "engine/audio_source.h"
+#include "engine/particle_effect.h"
 #include "engine/rigidbody.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
@@ -32,7 +33,7 @@ constexpr float kEscapeMusicFadeSeconds = 3.0f;
 struct GameplayManager::ChaseRefs {
     engine::Ref<EyesMonsterAIController>& monster;
     engine::Ref<engine::Transform>& lookAtSpawnPoint;
-    engine::Ref<engine::GameObject>& spawnVfx;
+    engine::Ref<engine::ParticleEffect>& spawnVfx;
     engine::Ref<engine::GameObject>& introVCam;
     engine::Ref<RotatingDoor>& startExitDoor;
     engine::Ref<RotatingDoor>& firstChaseRoomExitDoor;
@@ -78,7 +79,7 @@ void GameplayManager::PlayerFinishedEyesMonsterChase(bool isRoom36) {
 
 void GameplayManager::SetRoom37Refs(engine::Ref<EyesMonsterAIController> monster,
                                     engine::Ref<engine::Transform> lookAtSpawnPoint,
-                                    engine::Ref<engine::GameObject> spawnVfx,
+                                    engine::Ref<engine::ParticleEffect> spawnVfx,
                                     engine::Ref<engine::GameObject> introVCam,
                                     engine::Ref<RotatingDoor> room36Exit,
                                     engine::Ref<RotatingDoor> room37Exit,
@@ -98,7 +99,7 @@ void GameplayManager::SetRoom37Refs(engine::Ref<EyesMonsterAIController> monster
 
 void GameplayManager::SetRoom87Refs(engine::Ref<EyesMonsterAIController> monster,
                                     engine::Ref<engine::Transform> lookAtSpawnPoint,
-                                    engine::Ref<engine::GameObject> spawnVfx,
+                                    engine::Ref<engine::ParticleEffect> spawnVfx,
                                     engine::Ref<engine::GameObject> introVCam,
                                     engine::Ref<RotatingDoor> room86Exit,
                                     engine::Ref<RotatingDoor> room87Exit,
@@ -184,7 +185,7 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
     BlockPlayer(false, false);
     if (PlayerMoveController* player = _playerMoveController.Get()) player->SetCanReadPlayerInputs(true);
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) rig->ReactivateMobileRigUIImmediately();
-    if (engine::GameObject* vfx = chase.spawnVfx.Get()) {
+    if (engine::ParticleEffect* vfx = chase.spawnVfx.Get()) {
         PlaySpawnVfx(vfx, false);
         // Left where it is: the end of the chase brings it to the monster again.
         vfx->transform().SetParent(nullptr, true);
@@ -213,7 +214,7 @@ engine::Routine GameplayManager::EndEyesMonsterChaseRoutine(bool isRoom36) {
     HideTouchInterfaceFor(kEndHideTouchUiSeconds);
     if (monster != nullptr) {
         TurnPlayerTowards(monster->LookAtEyesMonsterTR().Get(), 0.0f);
-        if (engine::GameObject* vfx = chase.spawnVfx.Get())
+        if (engine::ParticleEffect* vfx = chase.spawnVfx.Get())
             vfx->transform().SetPosition(monster->transform().position());
     }
     co_await engine::WaitForSeconds(0.75);
@@ -231,7 +232,7 @@ engine::Routine GameplayManager::EndEyesMonsterChaseRoutine(bool isRoom36) {
 
     PlaySpawnVfx(chase.spawnVfx.Get(), false);
     ChaseControlEscapeMusic(false, false);
-    if (engine::GameObject* vfx = chase.spawnVfx.Get()) App().Destroy(*vfx);
+    if (engine::ParticleEffect* vfx = chase.spawnVfx.Get()) App().Destroy(vfx->gameObject());
     if (EyesMonsterAIController* gone = chase.monster.Get()) App().Destroy(gone->gameObject());
 }
 
@@ -260,25 +261,28 @@ void GameplayManager::HideTouchInterfaceFor(float seconds) {
 }
 
 void GameplayManager::ChaseFadeBgMusicOut(float seconds) {
-    App().trace().Record("music", "PlayOrFadeOutBgMusic true " + engine::FormatFloat(seconds));
+    PlayOrFadeOutBgMusic(true, seconds);
 }
 
 void GameplayManager::ChasePlayTensionRiser() {
-    App().trace().Record("music", "tension riser");
+    if (engine::AudioSource* riser = _tensionRiserSfxPlayer.Get()) riser->Play();
 }
 
 void GameplayManager::ChaseControlEscapeMusic(bool play, bool fadeOutBgMusic) {
-    App().trace().Record("music", std::string("ControlEscapeMusic ") + (play ? "true " : "false ") +
-                                      (fadeOutBgMusic ? "true" : "false") + " false 0.21");
+    ControlEscapeMusic(play, fadeOutBgMusic, false, 0.21f);
 }
 
 void GameplayManager::ChaseFadeEscapeMusicOut(float seconds) {
-    App().trace().Record("music", "escape music fades out over " + engine::FormatFloat(seconds));
+    if (engine::AudioSource* escape = _escapeSfxPlayer.Get())
+        App().tweens().DOFade(*escape, 0.0f, seconds).SetEase(engine::Ease::Linear);
 }
 
-void GameplayManager::PlaySpawnVfx(engine::GameObject* vfx, bool play) {
+void GameplayManager::PlaySpawnVfx(engine::ParticleEffect* vfx, bool play) {
     if (vfx == nullptr) return;
-    App().trace().Record("vfx", std::string(play ? "play " : "stop ") + vfx->name());
+    if (play)
+        vfx->Play();
+    else
+        vfx->Stop();
 }
 
 }  // namespace wendrimar

@@ -5,10 +5,10 @@
 #include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/collider.h"
+#include "engine/feedback_player.h"
 #include "engine/game_object.h"
 #include "engine/invoke_table.h"
 #include "engine/light.h"
-#include "engine/number_format.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
@@ -176,19 +176,19 @@ bool AmbushMonsterController::PlayerIsProtected() const {
 }
 
 void AmbushMonsterController::FadeBgMusic(bool fadeOut, float seconds) {
-    App().trace().Record("music", std::string("PlayOrFadeOutBgMusic ") + (fadeOut ? "true " : "false ") +
-                                      engine::FormatFloat(seconds),
-                         {{"by", gameObject().name()}});
+    if (GameplayManager* manager = GameplayManager::Instance(App()))
+        manager->PlayOrFadeOutBgMusic(fadeOut, seconds);
 }
 
 void AmbushMonsterController::PlayShake() {
-    App().trace().Record("feedback", "ambush shake", {{"by", gameObject().name()}});
+    if (engine::FeedbackPlayer* shake = _shakeFeedback.Get()) shake->Play();
 }
 
 void AmbushMonsterController::PlayDeathEffect() {
-    App().trace().Record("monster", "ambush kill variation " + std::to_string(variationIndex),
+    App().trace().Record("monster", "ambush kill, look " + std::to_string(variationIndex),
                          {{"by", gameObject().name()}});
-    if (GameplayManager* manager = GameplayManager::Instance(App())) manager->ShowPlayerGameOverUI();
+    if (GameplayManager* manager = GameplayManager::Instance(App()))
+        manager->PlayAmbushDeathUIEffect(variationIndex);
 }
 
 }  // namespace wendrimar

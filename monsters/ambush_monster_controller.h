@@ -17,6 +17,7 @@
 namespace engine {
 class AudioSource;
 class Collider;
+class FeedbackPlayer;
 class GameObject;
 class Light;
 class Transform;
@@ -44,6 +45,7 @@ public:
     static constexpr float kSoundFadeOnKill = 0.1f;
 
     // Scene values.
+    engine::Ref<engine::FeedbackPlayer> _shakeFeedback;
     float _ambushMovingSpeed = 1.5f;
     engine::Ref<engine::Transform> _ambushModelTR;
     engine::Ref<engine::AudioSource> _horroSfxPlayer;

@@ -1,8 +1,10 @@
 #include "monsters/eyes_monster_ai_controller.h"
 
+#include "engine/animator.h"
 #include "engine/application.h"
 #include "engine/collider.h"
 #include "engine/collision.h"
+#include "engine/feedback_player.h"
 #include "engine/game_object.h"
 #include "engine/nav_mesh_agent.h"
 #include "engine/transform.h"
@@ -106,17 +108,16 @@ void EyesMonsterAIController::MoveDestinationToPlayer() {
 }
 
 void EyesMonsterAIController::SetRunAnimation(bool run) {
-    App().trace().Record("animator", std::string(kRunParameter) + (run ? " on" : " off"),
-                         {{"by", gameObject().name()}});
+    if (engine::Animator* animator = _monsterAnimator.Get()) animator->SetBool(kRunParameter, run);
 }
 
 void EyesMonsterAIController::PlayKillPlayerFeedback() {
-    App().trace().Record("feedback", "eyes monster kill", {{"by", gameObject().name()}});
+    if (engine::FeedbackPlayer* feedback = _killPlayerFeedback.Get()) feedback->Play();
 }
 
 void EyesMonsterAIController::StopEscapeMusic() {
-    App().trace().Record("music", "ControlEscapeMusic false false false 0.21",
-                         {{"by", gameObject().name()}});
+    if (GameplayManager* manager = GameplayManager::Instance(App()))
+        manager->ControlEscapeMusic(false, false, false, 0.21f);
 }
 
 }  // namespace wendrimar

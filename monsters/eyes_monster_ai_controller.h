@@ -7,7 +7,9 @@
 #include "engine/routine.h"
 
 namespace engine {
+class Animator;
 class Collider;
+class FeedbackPlayer;
 class NavMeshAgent;
 class Transform;
 struct Collision;
@@ -31,11 +33,13 @@ public:
     static constexpr float kFeedbackToGameOver = 3.0f;
 
     // Scene values.
+    engine::Ref<engine::Animator> _monsterAnimator;
     engine::Ref<engine::Transform> _lookAtEyesMonsterTR;
     engine::Ref<engine::Collider> _monsterCollider;
     engine::Ref<engine::NavMeshAgent> _navAgentController;
     engine::Ref<engine::Transform> _aiDestinationTR;
     std::string _playerTag = "Player";
+    engine::Ref<engine::FeedbackPlayer> _killPlayerFeedback;
 
     // State.
     bool playerCaught = false;

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
+#include "engine/renderer.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 
@@ -53,12 +55,11 @@ engine::Routine GhostModelController::FollowWaypointsRoutine() {
 }
 
 void GhostModelController::SetAnimatorBool(const char* parameter, bool value) {
-    App().trace().Record("animator", std::string(parameter) + (value ? " on" : " off"),
-                         {{"by", gameObject().name()}});
+    if (engine::Animator* animator = _ghostModelAnimator.Get()) animator->SetBool(parameter, value);
 }
 
 void GhostModelController::HideModel() {
-    if (engine::GameObject* model = _modelRenderer.Get()) model->SetActive(false);
+    if (engine::Renderer* model = _modelRenderer.Get()) model->SetEnabled(false);
 }
 
 }  // namespace wendrimar

@@ -8,8 +8,9 @@
 #include "engine/routine.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
-class GameObject;
+class Renderer;
 class Transform;
 }  // namespace engine
 
@@ -24,7 +25,8 @@ public:
     static constexpr float kSoundPoll = 0.25f;
 
     // Scene values.
-    engine::Ref<engine::GameObject> _modelRenderer;
+    engine::Ref<engine::Animator> _ghostModelAnimator;
+    engine::Ref<engine::Renderer> _modelRenderer;
     engine::Ref<engine::AudioSource> _horroSfxPlayer;
     float _ghostMovingSpeed = 1.5f;
     std::vector<engine::Ref<engine::Transform>> _ghostWaypoints;  // at least one

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/animator.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/collider.h"
+#include "engine/feedback_player.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
@@ -160,16 +162,16 @@ bool HuntingGhostController::PlayerIsProtected() const {
 }
 
 void HuntingGhostController::SetAnimatorBool(const char* parameter, bool value) {
-    App().trace().Record("animator", std::string(parameter) + (value ? " on" : " off"),
-                         {{"by", gameObject().name()}});
+    if (engine::Animator* animator = _ghostModelAnimator.Get()) animator->SetBool(parameter, value);
 }
 
 void HuntingGhostController::PlayGetPlayerFeedback() {
-    App().trace().Record("feedback", "ghost closing in", {{"by", gameObject().name()}});
+    if (engine::FeedbackPlayer* feedback = _getPlayerFeedback.Get()) feedback->Play();
 }
 
 void HuntingGhostController::FadeBgMusicOut() {
-    App().trace().Record("music", "PlayOrFadeOutBgMusic true 1", {{"by", gameObject().name()}});
+    if (GameplayManager* manager = GameplayManager::Instance(App()))
+        manager->PlayOrFadeOutBgMusic(true, 1.0f);
 }
 
 }  // namespace wendrimar

@@ -11,8 +11,10 @@
 #include "engine/vector3.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class Collider;
+class FeedbackPlayer;
 class Transform;
 }  // namespace engine
 
@@ -37,11 +39,13 @@ public:
     // Scene values.
     bool _isPatroling = true;
     engine::Ref<engine::Transform> _lookAtGhostHeadTR;
+    engine::Ref<engine::Animator> _ghostModelAnimator;
     engine::Ref<engine::AudioSource> _horroSfxPlayer;
     engine::Ref<engine::AudioSource> _detectedPlayerSfxPlayer;
     engine::Ref<engine::AudioSource> _pawningPlayerSfx;
     float _ghostPatrolingSpeed = 1.5f;
     std::string _playerTag = "Player";
+    engine::Ref<engine::FeedbackPlayer> _getPlayerFeedback;
     engine::Ref<RoomManager> _patrolingRoomManager;
     std::vector<engine::Ref<engine::Transform>> _ghostPatrolingPoints;  // at least one
 
