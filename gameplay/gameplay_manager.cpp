@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/invoke_table.h"
 #include "engine/preferences.h"
+#include "engine/single_instance.h"
 #include "engine/text.h"
 #include "engine/transform.h"
 #include "gameplay/player_move_controller.h"
@@ -23,7 +24,7 @@ GameplayManagerStatics& GameplayManager::Statics(engine::Application& app) {
 }
 
 GameplayManager* GameplayManager::Instance(engine::Application& app) {
-    return Statics(app).instance.Get();
+    return engine::LiveInstance<GameplayManager>(app);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -32,15 +33,16 @@ GameplayManager* GameplayManager::Instance(engine::Application& app) {
 void GameplayManager::Awake() {
     // The manager of the previous scene life is gone by now, so each load registers its own; a
     // second manager in the same scene leaves the first in charge.
-    engine::Ref<GameplayManager>& slot = Statics(App()).instance;
-    if (!slot) slot = engine::Ref<GameplayManager>(this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void GameplayManager::Start() {
+    KeepDefaultMusicVolumes();
     HideRunPanelsAtStart();
     if (_playerMoveController)
         playerTR = engine::Ref<engine::Transform>(_playerMoveController->transform());
     WireTouchButtons();
+    bgMusicRoutine = StartCoroutine(BgMusicLoopRoutine());
     RestoreRunOnStart();
     ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
     playtimeRoutine = StartCoroutine(PlaytimeCounterRoutine());
@@ -53,6 +55,8 @@ std::function<void()> GameplayManager::FindInvokable(std::string_view methodName
         {"OnPlayerPickedUpCoin", &GameplayManager::OnPlayerPickedUpCoin},
         {"OnPlayerFinishedUpTheGame", &GameplayManager::OnPlayerFinishedUpTheGame},
         {"StopPlayerMovementAndRotation", &GameplayManager::StopPlayerMovementAndRotation},
+        {"StopBgMusic", &GameplayManager::StopBgMusic},
+        {"StopEscapeMusic", &GameplayManager::StopEscapeMusic},
     };
     return table.Bind(*this, methodName);
 }
@@ -104,6 +108,7 @@ void GameplayManager::HideRunPanelsAtStart() {
     // The set pieces, monsters and lights of the scripted rooms hide their own objects; these
     // are the run's panels.
     SetGameObjectActive(_gameOverUICanvasObj, false);
+    HideHorrorEffectsAtStart();
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
         SetGameObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
         SetGameObjectActive(rig->_checkpointTextObj, false);
