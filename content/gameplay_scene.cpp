@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hotel_layout.h"
+#include "content/hotel_settings.h"
 #include "content/layers.h"
 #include "content/player_template.h"
 #include "content/sound_table.h"
@@ -272,6 +273,7 @@ void GameplayScene::Build(Application& app) {
     canvasObj.AddComponent<engine::Canvas>();
     Transform* canvas = &canvasObj.transform();
     MobileRigBtnsRefs& rig = BuildTouchInterface(app, canvas);
+    AddHotelSettings(app, canvas, rig);
     GameObject& gameOver = Panel(app, canvas, "GameOverPanel", false);
     engine::Button& revive = ButtonObj(app, &gameOver.transform(), "ReviveBtn");
     engine::Button& noThanks = ButtonObj(app, &gameOver.transform(), "NoThanksBtn", false);

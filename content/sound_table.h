@@ -12,6 +12,7 @@ struct SoundTable {
     static engine::AudioClip LightFlicker() { return {"Light Flicker", 0.4f}; }
     static engine::AudioClip Breath() { return {"Breath Is Finished", 2.6f}; }
     static engine::AudioClip BackgroundMusic() { return {"Hotel Ambience", 95.0f}; }
+    static engine::AudioClip MenuMusic() { return {"Menu Theme", 120.0f}; }
     static engine::AudioClip FootStep(int i) { return {"Footstep " + std::to_string(i), 0.35f}; }
     static engine::AudioClip RunningFootStep(int i) {
         return {"Running Footstep " + std::to_string(i), 0.3f};

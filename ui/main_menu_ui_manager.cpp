@@ -7,6 +7,7 @@
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/preferences.h"
+#include "engine/single_instance.h"
 #include "engine/text.h"
 #include "engine/video_player.h"
 #include "gameplay/gameplay_manager.h"
@@ -33,7 +34,7 @@ std::string Fill(std::string_view format, int value) {
 }  // namespace
 
 MainMenuUIManager* MainMenuUIManager::Instance(engine::Application& app) {
-    return app.context().Get<InstanceSlot>().instance.Get();
+    return engine::LiveInstance<MainMenuUIManager>(app);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -42,8 +43,7 @@ MainMenuUIManager* MainMenuUIManager::Instance(engine::Application& app) {
 void MainMenuUIManager::Awake() {
     // The menu of an earlier load is gone by now, so a new menu scene's object takes over; a
     // second menu in the same scene leaves the first in charge.
-    engine::Ref<MainMenuUIManager>& slot = App().context().Get<InstanceSlot>().instance;
-    if (!slot) slot = engine::Ref<MainMenuUIManager>(*this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void MainMenuUIManager::Start() { StartMainMenuFlow(); }

@@ -123,10 +123,6 @@ public:
     void StartLoadingPanel(bool showUnlimitely);
 
 private:
-    struct InstanceSlot {
-        engine::Ref<MainMenuUIManager> instance;
-    };
-
     // Asks for an interstitial and runs `action` on this menu when it is done (at once without
     // one); nothing when the menu is gone by then.
     void AfterInterstitial(void (MainMenuUIManager::*action)());

@@ -51,6 +51,8 @@ void SettingsPopUpManager::MakeTheDefaultChecks() {
     ShowValue(horizontalSensiTextSpot, horizontalSensitivitySlider);
     if (vertical != nullptr) vertical->SetValue(verticalValue);
     ShowValue(verticalSensiTextSpot, verticalSensitivitySlider);
+    KeepStoredAsShown(kYRotKey, horizontalSensitivitySlider);
+    KeepStoredAsShown(kXRotKey, verticalSensitivitySlider);
 
     // The render scale is a share of the size the device had on the first run, kept for good.
     if (!prefs.HasKey(kOriginalWidthKey) || !prefs.HasKey(kOriginalHeightKey)) {
@@ -62,6 +64,7 @@ void SettingsPopUpManager::MakeTheDefaultChecks() {
     const float quality = ReadSetting(kQualityKey, DefaultGraphicsQuality);
     if (engine::Slider* slider = graphicsQualitySlider.Get()) slider->SetValue(quality);
     ShowValue(graphicsQualityTextSpot, graphicsQualitySlider);
+    KeepStoredAsShown(kQualityKey, graphicsQualitySlider);
 
     SetUpRenderingResolution();
 }
@@ -143,6 +146,17 @@ float SettingsPopUpManager::ReadSetting(std::string_view key, float defaultValue
 
 void SettingsPopUpManager::StoreSetting(std::string_view key, float value) {
     App().prefs().SetString(key, engine::FormatWhole(value));
+}
+
+void SettingsPopUpManager::KeepStoredAsShown(std::string_view key,
+                                             const engine::Ref<engine::Slider>& slider) {
+    // A slider only reports a move, so a stored value it had to clamp or round while already
+    // standing there would stay in the store, and the player controller, which reads the store,
+    // would look at a speed the pop-up does not show.
+    const engine::Slider* source = slider.Get();
+    if (source == nullptr) return;
+    const std::string shown = engine::FormatWhole(source->value());
+    if (App().prefs().GetString(key) != shown) App().prefs().SetString(key, shown);
 }
 
 void SettingsPopUpManager::ShowValue(const engine::Ref<engine::Text>& text,

@@ -64,6 +64,8 @@ private:
     // text does not read as a number.
     float ReadSetting(std::string_view key, float defaultValue);
     void StoreSetting(std::string_view key, float value);
+    // The store holds what the slider shows, once the slider has taken the stored value.
+    void KeepStoredAsShown(std::string_view key, const engine::Ref<engine::Slider>& slider);
     void ShowValue(const engine::Ref<engine::Text>& text, const engine::Ref<engine::Slider>& slider);
     void RefreshPlayerSensitivity();
     void SetMute(bool mute);
