@@ -24,6 +24,7 @@ struct PlayOptions {
     bool demo = false;              // play the bundled demo (or its continuation, after a save)
     std::string scene = "MainMenu";  // the registered scene the run starts in
     std::optional<engine::ScreenSize> screen;  // the device's size, when not the default
+    std::optional<int> fromCheckpoint;  // start as a player continuing at this checkpoint room
 };
 
 }  // namespace wendrimar

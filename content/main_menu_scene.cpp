@@ -1,5 +1,7 @@
 #include "content/main_menu_scene.h"
 
+#include "content/audio_manager_template.h"
+#include "content/game_mixer.h"
 #include "content/settings_pop_up_template.h"
 #include "content/sound_table.h"
 #include "content/widgets.h"
@@ -44,15 +46,23 @@ void MainMenuScene::Build(engine::Application& app) {
     GameObject& services = app.CreateGameObject("Services");
     services.AddComponent<MediationAdsManager>();
 
+    // The interface's sound service, with the mixer every scene shares. The menu plays its own
+    // music and clicks through the two sources below, in the same groups, so the mute and the
+    // music and effect switches reach them too.
+    GameMixer::Setup(app);
+    AudioManagerTemplate::Build(app);
+
     GameObject& managerObj = app.CreateGameObject("MainMenuManager");
     auto& menu = managerObj.AddComponent<MainMenuUIManager>();
     auto& music = managerObj.AddComponent<engine::AudioSource>();
     music.SetPlayOnAwake(false);
     music.SetLoop(true);
     music.SetClip(SoundTable::MenuMusic());
+    music.SetOutputGroup(GameMixer::kMusicGroup);
     auto& click = managerObj.AddComponent<engine::AudioSource>();
     click.SetPlayOnAwake(false);
     click.SetClip(SoundTable::Click());
+    click.SetOutputGroup(GameMixer::kSfxGroup);
     menu._bgMusicPlayer = Ref<engine::AudioSource>(music);
     menu._btnClickSFXPlayer = Ref<engine::AudioSource>(click);
 
