@@ -51,13 +51,19 @@ struct PopUp {
     }
 };
 
+engine::ApplicationOptions InFolder(const engine::testing::TempFolder& folder) {
+    engine::ApplicationOptions options;
+    options.dataFolder = folder.path();
+    return options;
+}
+
 // -----------------------------------------------------------------------------------------------
 // Stored values
 
 TEST(SettingsPopUpManagerTest, FirstRunSeedsTheDefaultsAndRecordsTheDeviceSizeOnce) {
     engine::testing::TempFolder folder;
     {
-        engine::Application app({.seed = 0, .dataFolder = folder.path()});
+        engine::Application app(InFolder(folder));
         engine::Screen(app).SetNativeSize({1080, 2400});
         PopUp w(app);
         w.popUp.MakeTheDefaultChecks();
@@ -75,7 +81,7 @@ TEST(SettingsPopUpManagerTest, FirstRunSeedsTheDefaultsAndRecordsTheDeviceSizeOn
     }
     // The next run is on another screen (the phone turned, an external display): the render
     // scale stays a share of the first size.
-    engine::Application app({.seed = 0, .dataFolder = folder.path()});
+    engine::Application app(InFolder(folder));
     engine::Screen(app).SetNativeSize({2400, 1080});
     PopUp w(app);
     w.popUp.MakeTheDefaultChecks();
