@@ -297,6 +297,10 @@ TEST(NavMeshBake, RefusesWhatCannotBeBaked) {
     steepLimit.maxSlope = 90.0f;
     NavMeshSettings nanRadius;
     nanRadius.agentRadius = kNaN;
+    // Beyond any int once counted in cells: must read as too large, not wrap round.
+    NavMeshSettings hugeAgent;
+    hugeAgent.agentHeight = 3e38f;
+    hugeAgent.cellHeight = 1e-3f;
 
     struct Case {
         const char* what;
@@ -313,6 +317,7 @@ TEST(NavMeshBake, RefusesWhatCannotBeBaked) {
         {"cell size zero", rooms, zeroCells},
         {"slope limit 90", rooms, steepLimit},
         {"radius not a number", rooms, nanRadius},
+        {"agent beyond counting", rooms, hugeAgent},
     };
     for (const Case& c : cases) {
         auto baked = NavMesh::Bake(c.geometry, c.settings);
