@@ -3,8 +3,8 @@ foreach(script eyes-chase eyes-caught)
   add_test(NAME script.${script}
            COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/${script}.play
                    --data-dir ${CMAKE_BINARY_DIR}/script-data-${script} --fresh --from-checkpoint 36
-                   --quiet)
+                   --quiet --scene Gameplay)
 endforeach()
 add_test(NAME script.ghost
          COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/ghost.play
-                 --data-dir ${CMAKE_BINARY_DIR}/script-data-ghost --fresh --from-checkpoint 61 --quiet)
+                 --data-dir ${CMAKE_BINARY_DIR}/script-data-ghost --fresh --from-checkpoint 61 --quiet --scene Gameplay)
