@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/routine.h"
 #include "sdk/mediation_sdk.h"
 #include "sdk/mediation_types.h"
 
@@ -26,7 +27,8 @@ namespace wendrimar {
 //     when no interstitial is shown, otherwise when the shown one closes or fails to show.
 //   - ShowRewardedVideoForAReward: the handler gets true once the reward is earned, false when
 //     ads are not running, nothing is loaded, the video fails to show or the player closes it
-//     before the reward. A new request replaces an unanswered handler.
+//     before the reward (answered once both reports are in, or a short grace after the close).
+//     A new request replaces an unanswered handler.
 //
 // A persistent single instance: the first one created is kept for the whole run and survives
 // scene loads; a later duplicate destroys its own object when it is created.
@@ -37,6 +39,10 @@ public:
 
     // The built-in app key, enciphered for TextDecryptor (it deciphers to the simulated SDK's
     // key). A setting, so that a build can carry another.
+    // How long after a close without the reward a late reward report still counts, in real
+    // seconds.
+    static constexpr double kLateRewardGraceSeconds = 1.0;
+
     static constexpr const char* kDefaultEncipheredAppKey =
         "Pzf1fPbtQskBPcSzA123A2m3Y+Un7Dly8OrYFhfE0yc=";
 
@@ -60,6 +66,10 @@ private:
     int rewardedRetryCount = 0;
     int bannerRetryCount = 0;
     std::string appKey;  // deciphered; kept in memory only
+    // The reward came in before the close; the answer goes out with the close.
+    bool rewardEarnedBeforeClose = false;
+    // Running between a close without the reward and the end of the grace for a late one.
+    engine::RoutineHandle rewardGraceRoutine;
     std::string encipheredAppKey_ = kDefaultEncipheredAppKey;
     engine::Ref<sdk::MediationSdk> sdk_;
     engine::Ref<sdk::MediationSdk> handlersRegisteredOn_;
@@ -144,6 +154,8 @@ private:
     void RegisterAdHandlers(sdk::MediationSdk& mediationSdk);
     void RunPendingInterstitialCallback();
     void AnswerPendingRewarded(bool earned);
+    engine::Routine RewardGraceRoutine();
+    void StopRewardGrace();
     // 2^min(7, failures) seconds.
     static float RetryDelay(int failures);
 };
