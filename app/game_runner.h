@@ -17,7 +17,8 @@ namespace wendrimar {
 // frames on the simulated clock, or paced to the wall clock.
 class GameRunner {
 public:
-    // Throws std::runtime_error when no data folder can be named or made.
+    // Throws std::runtime_error when no data folder can be named or made, and
+    // std::invalid_argument when the cipher key or IV in the environment is not proper hex.
     GameRunner(const PlayOptions& options, std::ostream& out);
     ~GameRunner();
 
