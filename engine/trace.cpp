@@ -12,7 +12,7 @@ void Trace::Record(std::string_view kind, std::string_view text,
     event.kind = std::string(kind);
     event.text = std::string(text);
     event.fields = std::move(fields);
-    for (const auto& sink : sinks_) sink(event);
+    for (const auto& [id, sink] : sinks_) sink(event);
     if (keep_) events_.push_back(std::move(event));
 }
 

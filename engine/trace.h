@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,7 +28,15 @@ public:
     void Record(std::string_view kind, std::string_view text,
                 std::map<std::string, std::string> fields = {});
 
-    void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+    // Returns a number for RemoveSink: a listener that ends before the application removes its
+    // sink.
+    int AddSink(Sink sink) {
+        sinks_.push_back({nextSinkId_, std::move(sink)});
+        return nextSinkId_++;
+    }
+    void RemoveSink(int id) {
+        std::erase_if(sinks_, [id](const auto& entry) { return entry.first == id; });
+    }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     void SetKeepEvents(bool keep) { keep_ = keep; }
 
@@ -40,7 +49,8 @@ public:
 
 private:
     std::vector<Event> events_;
-    std::vector<Sink> sinks_;
+    std::vector<std::pair<int, Sink>> sinks_;
+    int nextSinkId_ = 1;
     Clock clock_;
     bool keep_ = true;
 };
