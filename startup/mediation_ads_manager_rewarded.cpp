@@ -6,7 +6,16 @@
 namespace wendrimar {
 
 void MediationAdsManager::ShowRewardedVideoForAReward(RewardedCallback resultHandler) {
-    pendingRewardedCallback = std::move(resultHandler);
+    RewardedOutcomeCallback asOutcome;
+    if (resultHandler)
+        asOutcome = [handler = std::move(resultHandler)](RewardedOutcome outcome) {
+            handler(outcome == RewardedOutcome::Earned);
+        };
+    ShowRewardedVideoForAnOutcome(std::move(asOutcome));
+}
+
+void MediationAdsManager::ShowRewardedVideoForAnOutcome(RewardedOutcomeCallback outcomeHandler) {
+    pendingRewardedCallback = std::move(outcomeHandler);
     // A new video starts with neither report in; a wait for a late reward belongs to the old one.
     rewardEarnedBeforeClose = false;
     StopRewardGrace();
@@ -15,7 +24,7 @@ void MediationAdsManager::ShowRewardedVideoForAReward(RewardedCallback resultHan
         return;
     }
     if (_adsInitialized) LoadRewardedIfNeeded();
-    AnswerPendingRewarded(false);
+    AnswerPendingRewarded(RewardedOutcome::NotEarned);
 }
 
 bool MediationAdsManager::IsRewardedVideoAdReady() {
@@ -40,7 +49,7 @@ void MediationAdsManager::OnRewardedUnavailable() {
 
 void MediationAdsManager::OnRewardedShowFailed(sdk::AdError) {
     StopRewardGrace();
-    AnswerPendingRewarded(false);
+    AnswerPendingRewarded(RewardedOutcome::NotEarned);
     LoadRewardedIfNeeded();
 }
 
@@ -50,20 +59,20 @@ void MediationAdsManager::OnRewardedShowFailed(sdk::AdError) {
 void MediationAdsManager::OnRewardedEarned(sdk::Reward) {
     if (rewardGraceRoutine) {
         StopRewardGrace();
-        AnswerPendingRewarded(true);
+        AnswerPendingRewarded(RewardedOutcome::Earned);
     } else {
         rewardEarnedBeforeClose = true;
     }
     LoadRewardedIfNeeded();
 }
 
-// A close with the reward in answers at once. Without it, the answer is false after a short
-// grace of real time (the game is paused at time scale 0): every caller paused before asking and
+// A close with the reward in answers at once. Without it, the answer is "closed early" after a
+// short grace of real time (the game is paused at time scale 0): every caller paused before asking and
 // resumes only in its handler, so it must hear something.
 void MediationAdsManager::OnRewardedClosed() {
     if (rewardEarnedBeforeClose) {
         rewardEarnedBeforeClose = false;
-        AnswerPendingRewarded(true);
+        AnswerPendingRewarded(RewardedOutcome::Earned);
     } else if (pendingRewardedCallback && !rewardGraceRoutine) {
         rewardGraceRoutine = StartCoroutine(RewardGraceRoutine());
     }
@@ -76,7 +85,7 @@ void MediationAdsManager::OnRewardedClosed() {
 engine::Routine MediationAdsManager::RewardGraceRoutine() {
     co_await engine::WaitForSecondsRealtime(kLateRewardGraceSeconds);
     rewardGraceRoutine = {};
-    AnswerPendingRewarded(false);
+    AnswerPendingRewarded(RewardedOutcome::ClosedEarly);
 }
 
 void MediationAdsManager::StopRewardGrace() {
@@ -86,9 +95,9 @@ void MediationAdsManager::StopRewardGrace() {
 
 // Taken out before it runs: each handler is answered at most once, and one that asks for another
 // video keeps its new request.
-void MediationAdsManager::AnswerPendingRewarded(bool earned) {
-    RewardedCallback handler = std::exchange(pendingRewardedCallback, nullptr);
-    if (handler) handler(earned);
+void MediationAdsManager::AnswerPendingRewarded(RewardedOutcome outcome) {
+    RewardedOutcomeCallback handler = std::exchange(pendingRewardedCallback, nullptr);
+    if (handler) handler(outcome);
 }
 
 }  // namespace wendrimar
