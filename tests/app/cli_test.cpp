@@ -67,7 +67,7 @@ TEST(CommandLineTest, TheGameReadsTextsMadeWithTheCommandsOverride) {
     options.dataDir = data.path().string();
     options.quiet = true;
     std::ostringstream trace;
-    GameRunner runner(options, trace);
+    GameRunner runner(options, trace, trace);
     const TextCipherSettings& game = runner.app().context().Get<TextCipherSettings>();
     EXPECT_EQ(TextDecryptor(game).DecryptText(cipher), "room sixteen");
 }
