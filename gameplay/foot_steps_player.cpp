@@ -4,17 +4,18 @@
 
 #include "engine/application.h"
 #include "engine/audio_source.h"
+#include "engine/single_instance.h"
 #include "gameplay/player_move_controller.h"
 
 namespace wendrimar {
 
 FootStepsPlayer* FootStepsPlayer::Instance(engine::Application& app) {
-    return app.context().Get<FootStepsPlayerStatics>().instance.Get();
+    return engine::LiveInstance<FootStepsPlayer>(app);
 }
 
 void FootStepsPlayer::Awake() {
     // Unlike the other single instances, the newest footstep player always takes over.
-    App().context().Get<FootStepsPlayerStatics>().instance = engine::Ref<FootStepsPlayer>(this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kNewestWins);
 }
 
 void FootStepsPlayer::Start() {

@@ -28,11 +28,6 @@ struct FootStepsPlayerSettings {
     float footStepsAudioVolume = 0.175f;
 };
 
-// The footstep player of the running application: the last one created.
-struct FootStepsPlayerStatics {
-    engine::Ref<FootStepsPlayer> instance;
-};
-
 // Plays a step clip every so often while the player walks on the ground, faster while sprinting.
 class FootStepsPlayer : public engine::Component {
 public:

@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/invoke_table.h"
 #include "engine/preferences.h"
+#include "engine/single_instance.h"
 #include "engine/text.h"
 #include "engine/transform.h"
 #include "gameplay/player_move_controller.h"
@@ -23,7 +24,7 @@ GameplayManagerStatics& GameplayManager::Statics(engine::Application& app) {
 }
 
 GameplayManager* GameplayManager::Instance(engine::Application& app) {
-    return Statics(app).instance.Get();
+    return engine::LiveInstance<GameplayManager>(app);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -32,8 +33,7 @@ GameplayManager* GameplayManager::Instance(engine::Application& app) {
 void GameplayManager::Awake() {
     // The manager of the previous scene life is gone by now, so each load registers its own; a
     // second manager in the same scene leaves the first in charge.
-    engine::Ref<GameplayManager>& slot = Statics(App()).instance;
-    if (!slot) slot = engine::Ref<GameplayManager>(this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void GameplayManager::Start() {

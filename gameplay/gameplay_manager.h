@@ -29,10 +29,9 @@ class MobileRigBtnsRefs;
 class PlayerMoveController;
 class RoomManager;
 
-// What outlives one load of the gameplay scene: the registered manager and the revive point,
-// which a rewarded revive leaves for the manager of the reloaded scene.
+// What outlives one load of the gameplay scene: the revive point, which a rewarded revive leaves
+// for the manager of the reloaded scene.
 struct GameplayManagerStatics {
-    engine::Ref<GameplayManager> instance;
     bool reviveRequested = false;
     int reviveRoom = 0;
     engine::Vector3 revivePosition;

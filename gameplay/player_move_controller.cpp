@@ -12,6 +12,7 @@
 #include "engine/preferences.h"
 #include "engine/raycast_hit.h"
 #include "engine/rigidbody.h"
+#include "engine/single_instance.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "engine/vector2.h"
@@ -43,7 +44,7 @@ constexpr float kDefaultYawSensitivity = 85.0f;
 }  // namespace
 
 PlayerMoveController* PlayerMoveController::Instance(engine::Application& app) {
-    return app.context().Get<PlayerMoveControllerStatics>().instance.Get();
+    return engine::LiveInstance<PlayerMoveController>(app);
 }
 
 void PlayerMoveController::SetIsHeadBobingEnabled(bool enabled) {
@@ -58,8 +59,7 @@ void PlayerMoveController::SetIsHeadBobingEnabled(bool enabled) {
 void PlayerMoveController::Awake() {
     // A reloaded gameplay scene brings a fresh controller while the old handle is already stale;
     // a second live controller is left alone and simply not registered.
-    auto& statics = App().context().Get<PlayerMoveControllerStatics>();
-    if (!statics.instance) statics.instance = engine::Ref<PlayerMoveController>(this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void PlayerMoveController::Start() {

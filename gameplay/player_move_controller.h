@@ -24,11 +24,6 @@ class FootStepsPlayer;
 class PlayerStatsController;
 class PlayerMoveController;
 
-// The registered player of the running application.
-struct PlayerMoveControllerStatics {
-    engine::Ref<PlayerMoveController> instance;
-};
-
 // The first-person player: walks and sprints a physics body from the touch stick, climbs low
 // steps found by rays ahead of the feet, yaws the body and pitches only the camera, and bobs the
 // camera while moving. Monsters, closets and scripted scenes freeze it through the three block

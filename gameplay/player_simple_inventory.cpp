@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/audio_source.h"
+#include "engine/single_instance.h"
 #include "ui/build_log.h"
 
 namespace wendrimar {
@@ -14,14 +15,13 @@ constexpr const char* kNotHeld = "ERROR: Item ID Is Not EXISTING IN Inventory an
 }  // namespace
 
 PlayerSimpleInventory* PlayerSimpleInventory::Instance(engine::Application& app) {
-    return app.context().Get<InstanceSlot>().instance.Get();
+    return engine::LiveInstance<PlayerSimpleInventory>(app);
 }
 
 void PlayerSimpleInventory::Awake() {
     // One per gameplay scene: the previous load's inventory is gone by now, so this one takes
     // over; a second one in the same scene leaves the first in charge.
-    engine::Ref<PlayerSimpleInventory>& slot = App().context().Get<InstanceSlot>().instance;
-    if (!slot) slot = engine::Ref<PlayerSimpleInventory>(*this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void PlayerSimpleInventory::AddItemToInventory(ItemDataPtr item) {

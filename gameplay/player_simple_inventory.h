@@ -44,10 +44,6 @@ public:
     const std::vector<ItemDataPtr>& inventoryItems() const { return inventoryItems_; }
 
 private:
-    struct InstanceSlot {
-        engine::Ref<PlayerSimpleInventory> instance;
-    };
-
     std::vector<ItemDataPtr> inventoryItems_;
 };
 

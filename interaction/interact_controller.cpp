@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/physics_world.h"
 #include "engine/raycast_hit.h"
+#include "engine/single_instance.h"
 #include "engine/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "interaction/simple_interactable.h"
@@ -25,14 +26,13 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 InteractController* InteractController::Instance(engine::Application& app) {
-    return app.context().Get<Statics>().instance.Get();
+    return engine::LiveInstance<InteractController>(app);
 }
 
 void InteractController::Awake() {
     // The first controller of the scene stays in charge; a second one neither replaces it nor
     // goes away.
-    engine::Ref<InteractController>& slot = App().context().Get<Statics>().instance;
-    if (!slot) slot = engine::Ref<InteractController>(*this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void InteractController::Start() {

@@ -27,10 +27,6 @@ class SimpleInteractable;
 // object's use action, after an interstitial when the run allows ads at that moment.
 class InteractController : public engine::Component {
 public:
-    // The registered controller of the running application.
-    struct Statics {
-        engine::Ref<InteractController> instance;
-    };
     // The first controller created, or null when it is gone.
     static InteractController* Instance(engine::Application& app);
 

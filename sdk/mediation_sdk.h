@@ -92,9 +92,4 @@ public:
     virtual void SetPaused(bool paused) = 0;
 };
 
-// Which SDK an application uses, kept in its context.
-struct InstalledMediationSdk {
-    engine::Ref<MediationSdk> sdk;
-};
-
 }  // namespace sdk

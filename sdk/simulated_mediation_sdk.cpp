@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/application.h"
+#include "engine/single_instance.h"
 
 namespace sdk {
 
@@ -62,7 +63,7 @@ SimulatedMediationSdk& SimulatedMediationSdk::Install(engine::Application& app) 
     auto& simulated = object.AddComponent<SimulatedMediationSdk>();
     app.DontDestroyOnLoad(object);
     // Set here as well as in Awake: during a scene build Awake comes only when the build ends.
-    app.context().Get<InstalledMediationSdk>().sdk = engine::Ref<MediationSdk>(&simulated);
+    engine::RegisterInstance<MediationSdk>(simulated, engine::InstancePolicy::kFirstStays);
     return simulated;
 }
 

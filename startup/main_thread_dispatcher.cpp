@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/application.h"
+#include "engine/single_instance.h"
 
 namespace wendrimar {
 
@@ -49,7 +50,7 @@ std::size_t MainThreadDispatcher::ActionQueue::Count() const {
 // The component
 
 MainThreadDispatcher* MainThreadDispatcher::Instance(engine::Application& app) {
-    return app.context().Get<Statics>().instance.Get();
+    return engine::LiveInstance<MainThreadDispatcher>(app);
 }
 
 const std::shared_ptr<MainThreadDispatcher::ActionQueue>& MainThreadDispatcher::actionQueue() {
@@ -59,9 +60,8 @@ const std::shared_ptr<MainThreadDispatcher::ActionQueue>& MainThreadDispatcher::
 }
 
 void MainThreadDispatcher::Awake() {
-    Statics& statics = App().context().Get<Statics>();
-    if (!statics.instance) statics.instance = engine::Ref<MainThreadDispatcher>(this);
-    actionQueue_ = statics.actionQueue;
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
+    actionQueue_ = App().context().Get<Statics>().actionQueue;
 }
 
 void MainThreadDispatcher::Update() {

@@ -55,7 +55,6 @@ public:
 
     // Per application, what the game treats as static.
     struct Statics {
-        engine::Ref<MainThreadDispatcher> instance;
         std::shared_ptr<ActionQueue> actionQueue = std::make_shared<ActionQueue>();
     };
 

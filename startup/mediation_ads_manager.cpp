@@ -8,6 +8,7 @@
 
 #include "engine/application.h"
 #include "engine/invoke_table.h"
+#include "engine/single_instance.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/text_cipher_settings.h"
 #include "startup/text_decryptor.h"
@@ -37,21 +38,15 @@ constexpr std::pair<std::string_view, std::string_view> kAudienceMetaData[] = {
 }  // namespace
 
 MediationAdsManager* MediationAdsManager::Instance(engine::Application& app) {
-    return app.context().Get<Statics>().instance.Get();
+    return engine::LiveInstance<MediationAdsManager>(app);
 }
 
 // -----------------------------------------------------------------------------------------------
 // Lifecycle
 
 void MediationAdsManager::Awake() {
-    Statics& s = statics();
-    if (s.instance && s.instance.Get() != this) {
-        // A scene that holds its own copy of the manager came back: the first one carries on.
-        App().Destroy(gameObject());
-        return;
-    }
-    s.instance = engine::Ref<MediationAdsManager>(this);
-    App().DontDestroyOnLoad(gameObject());
+    // A scene that holds its own copy of the manager came back: the first one carries on.
+    if (!engine::RegisterInstance(*this, engine::InstancePolicy::kPersistentFirst)) return;
 }
 
 void MediationAdsManager::OnApplicationPause(bool paused) {

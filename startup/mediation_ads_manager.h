@@ -42,7 +42,6 @@ public:
 
     // Per application, what the game treats as static.
     struct Statics {
-        engine::Ref<MediationAdsManager> instance;
         double lastInterstitialTime = 0.0;  // real time since start-up
     };
 

@@ -1,18 +1,18 @@
 #include "ui/mobile_rig_btns_refs.h"
 
 #include "engine/application.h"
+#include "engine/single_instance.h"
 
 namespace wendrimar {
 
 MobileRigBtnsRefs* MobileRigBtnsRefs::Instance(engine::Application& app) {
-    return app.context().Get<InstanceSlot>().instance.Get();
+    return engine::LiveInstance<MobileRigBtnsRefs>(app);
 }
 
 void MobileRigBtnsRefs::Awake() {
     // One per gameplay scene: a copy left over from an earlier load is gone by now, so a new
     // scene's HUD takes over, and a second HUD in the same scene leaves the first in charge.
-    engine::Ref<MobileRigBtnsRefs>& slot = App().context().Get<InstanceSlot>().instance;
-    if (!slot) slot = engine::Ref<MobileRigBtnsRefs>(*this);
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void MobileRigBtnsRefs::DeactivateMobileRigUIForAWhile(float duration) {

@@ -119,10 +119,6 @@ public:
     engine::Ref<engine::GameObject> CheckpointTextObj() const { return _checkpointTextObj; }
 
 private:
-    struct InstanceSlot {
-        engine::Ref<MobileRigBtnsRefs> instance;
-    };
-
     engine::Routine ReactivateAfterDelay(float waitDuration);
     void ShowHiddenButtons();
 

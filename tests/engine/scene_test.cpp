@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/single_instance.h"
 #include "engine_test_support.h"
 
 namespace engine {
@@ -7,24 +8,12 @@ namespace {
 
 using testing::kFrame;
 
-struct KeptManagerStatics {
-    Ref<Component> instance;
-};
-
 // A persistent single instance: the first one is kept across loads; a later duplicate
 // destroys itself when it is created and never starts.
 class KeptManager : public Component {
 public:
     static inline int starts = 0;  // test-only counter, reset by each test
-    void Awake() override {
-        auto& statics = App().context().Get<KeptManagerStatics>();
-        if (statics.instance && statics.instance.Get() != this) {
-            App().Destroy(gameObject());
-            return;
-        }
-        statics.instance = Ref<Component>(this);
-        App().DontDestroyOnLoad(gameObject());
-    }
+    void Awake() override { RegisterInstance(*this, InstancePolicy::kPersistentFirst); }
     void Start() override { ++starts; }
 };
 
@@ -71,7 +60,7 @@ TEST_F(SceneTest, PersistentManagerSurvivesAndItsDuplicateNeverStarts) {
     app.RunFrame(kFrame);
     app.RunFrame(kFrame);
     EXPECT_EQ(KeptManager::starts, 1);
-    Ref<Component> first = app.context().Get<KeptManagerStatics>().instance;
+    Ref<KeptManager> first(LiveInstance<KeptManager>(app));
     app.scenes().LoadScene("Game");
     app.RunFrame(kFrame);
     EXPECT_TRUE(first);
@@ -81,7 +70,7 @@ TEST_F(SceneTest, PersistentManagerSurvivesAndItsDuplicateNeverStarts) {
     app.RunFrame(kFrame);
     EXPECT_EQ(KeptManager::starts, 1);
     EXPECT_EQ(app.FindObjectsOfType<KeptManager>().size(), 1u);
-    EXPECT_EQ(app.context().Get<KeptManagerStatics>().instance, first);
+    EXPECT_EQ(Ref<KeptManager>(LiveInstance<KeptManager>(app)), first);
 }
 
 TEST_F(SceneTest, ReloadKeepsPersistentObjectsAndTheContextButMakesANewSceneLife) {

@@ -173,13 +173,13 @@ TEST(GameplayStartTest, StartUpHidesTheRunPanelsAndShowsTheStoredCoins) {
 TEST(GameplayStartTest, EachSceneLifeRegistersItsOwnManager) {
     RunWorld world;
     world.LoadGameplay();
-    const engine::ObjectId first = world.statics().instance.Id();
+    const engine::ObjectId first = GameplayManager::Instance(world.app)->Id();
     world.manager().ReloadActiveScene();
     ASSERT_TRUE(world.RunUntilSceneChanges());
     GameplayManager* second = GameplayManager::Instance(world.app);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second, RunTestScene::Manager(world.app));
-    EXPECT_FALSE(world.statics().instance.Id() == first);
+    EXPECT_FALSE(second->Id() == first);
 }
 
 }  // namespace
