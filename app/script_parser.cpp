@@ -32,6 +32,9 @@ const std::map<std::string, Arity, std::less<>>& Verbs() {
         {"use", {0, 1, "use [TIMEOUT]"}},
         {"expect", {1, 4, "expect WHAT ..."}},
         {"ads", {2, 2, "ads fill on|off | ads next completed|closed-early|show-failed"}},
+        {"net", {1, 2, "net on|off | net delay SECONDS"}},
+        {"tracking", {1, 1, "tracking allow|deny"}},
+        {"consent", {2, 2, "consent required on|off | consent update ok|error|hold | consent form ok|error"}},
         {"echo", {1, 1, "echo TEXT"}},
         {"quit", {0, 0, "quit"}},
     };

@@ -195,6 +195,7 @@ ScriptRunner::Step ScriptRunner::Execute(const ScriptCommand& c) {
     if (c.verb == "use") return Use(c);
     if (c.verb == "expect") return Expect(c);
     if (c.verb == "ads") return Ads(c);
+    if (c.verb == "net" || c.verb == "tracking" || c.verb == "consent") return Services(c);
     if (c.verb == "echo") {
         app_.trace().Record("script", a[0]);
         return Step::Next;
@@ -208,6 +209,8 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
     engine::UiDriver ui(app_);
     auto need = [&](std::size_t n) { return a.size() == n; };
     const std::string& what = a[0];
+    if ((what == "event" && (need(2) || need(3))) || (what == "opened" && need(2)))
+        return ExpectService(c);
     if (what == "scene" && need(2)) {
         const auto& active = app_.scenes().GetActiveScene().name;
         return active == a[1] ? Step::Next

@@ -38,6 +38,9 @@ private:
     Step LookAt(const ScriptCommand& command);
     Step Use(const ScriptCommand& command);
     Step Ads(const ScriptCommand& command);
+    // The network, the tracking prompt and the consent component (script_runner_services.cpp).
+    Step Services(const ScriptCommand& command);
+    Step ExpectService(const ScriptCommand& command);
     Step WaitFor(const ScriptCommand& command, const std::function<bool()>& done,
                  double defaultTimeout, const std::string& what);
     Step Fail(const ScriptCommand& command, const std::string& why);
