@@ -51,27 +51,25 @@ ScriptRunner::Step ScriptRunner::Services(const ScriptCommand& c) {
                    "ok|error|hold | consent form ok|error");
 }
 
-ScriptRunner::Step ScriptRunner::ExpectService(const ScriptCommand& c) {
-    const std::string& what = c.args[0];
-    if (what == "event") {
-        sdk::SimulatedAnalytics* analytics = sdk::SimulatedAnalytics::Of(app_);
-        const bool withValue = c.args.size() >= 3;
-        const bool sent =
-            analytics != nullptr &&
-            std::any_of(analytics->entries().begin(), analytics->entries().end(),
-                        [&](const sdk::SimulatedAnalytics::Entry& e) {
-                            return e.type == sdk::SimulatedAnalytics::Entry::Type::Custom &&
-                                   e.name == c.args[1] &&
-                                   (!withValue || e.value.value_or("") == c.args[2]);
-                        });
-        if (sent) return Step::Next;
-        return Fail(c, "no event \"" + c.args[1] + "\"" +
-                           (withValue ? " with the value \"" + c.args[2] + "\"" : "") +
-                           " was sent");
-    }
+ScriptRunner::Finding ScriptRunner::ExpectEvent(std::string_view, const Args& a) {
+    sdk::SimulatedAnalytics* analytics = sdk::SimulatedAnalytics::Of(app_);
+    const bool withValue = a.size() >= 2;
+    const bool sent =
+        analytics != nullptr &&
+        std::any_of(analytics->entries().begin(), analytics->entries().end(),
+                    [&](const sdk::SimulatedAnalytics::Entry& e) {
+                        return e.type == sdk::SimulatedAnalytics::Entry::Type::Custom &&
+                               e.name == a[0] && (!withValue || e.value.value_or("") == a[1]);
+                    });
+    if (sent) return {};
+    return "no event \"" + a[0] + "\"" + (withValue ? " with the value \"" + a[1] + "\"" : "") +
+           " was sent";
+}
+
+ScriptRunner::Finding ScriptRunner::ExpectOpened(std::string_view, const Args& a) {
     const std::vector<std::string>& opened = app_.settings().openedAddresses();
-    if (std::find(opened.begin(), opened.end(), c.args[1]) != opened.end()) return Step::Next;
-    return Fail(c, "the address " + c.args[1] + " was not opened");
+    if (std::find(opened.begin(), opened.end(), a[0]) != opened.end()) return {};
+    return "the address " + a[0] + " was not opened";
 }
 
 }  // namespace wendrimar
