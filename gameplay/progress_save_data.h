@@ -47,10 +47,10 @@ struct ProgressSaveData {
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     // Whether the record is one the writer could have made: rooms 1 to 100 in ascending order,
-    // one position per room, a checkpoint that is none or one of `checkpointRooms` and among the
-    // saved rooms, and, when `bounds` are given, every position inside them. The run manager
-    // indexes its rooms with these numbers and puts the player at these positions, so anything
-    // else must not reach it.
+    // one position per room, finite positions and yaws, a checkpoint that is none or one of
+    // `checkpointRooms` and among the saved rooms, and, when `bounds` are given, every position
+    // inside them. The run manager indexes its rooms with these numbers and puts the player at
+    // these positions, so anything else must not reach it.
     bool IsConsistent(std::span<const int> checkpointRooms,
                       const std::optional<engine::Bounds>& bounds = std::nullopt) const;
 
