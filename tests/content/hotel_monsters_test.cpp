@@ -1,5 +1,5 @@
 // The monsters as the hotel places them: what waits hidden, what sits where its controller hears
-// it, and what the chases and lessons are handed.
+// it, and what the rooms hand the run manager as their sequences start.
 #include "content/hotel_monsters.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,11 @@
 #include "monsters/ambush_monster_controller.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/hunting_ghost_controller.h"
+#include "ui/r16_refs_setter.h"
+#include "ui/r37_refs_setter.h"
+#include "ui/r7_refs_setter.h"
+#include "ui/r87_refs_setter.h"
+#include "ui/r9_refs_setter.h"
 
 namespace wendrimar {
 namespace {
@@ -38,6 +43,11 @@ struct Hotel {
     RoomManager& Room(int number) {
         return *manager->_allRoomsManagers[static_cast<std::size_t>(number - 1)].Get();
     }
+    // The objects a room hands the run manager when its sequence starts.
+    template <class Setter>
+    Setter& Refs(int number) {
+        return *Room(number).gameObject().template GetComponent<Setter>();
+    }
 };
 
 TEST(HotelMonstersTest, TheEyesMonstersWaitHiddenOutsideTheRoomsReadyToRun) {
@@ -47,7 +57,9 @@ TEST(HotelMonstersTest, TheEyesMonstersWaitHiddenOutsideTheRoomsReadyToRun) {
     for (bool first : {true, false}) {
         SCOPED_TRACE(first ? "first chase" : "second chase");
         EyesMonsterAIController* monster =
-            (first ? hotel.manager->_eyesMonsterAiController : hotel.manager->_eyesMonsterAiTwoController).Get();
+            (first ? hotel.Refs<R37RefsSetter>(37)._eyesMonsterAiController
+                   : hotel.Refs<R87RefsSetter>(87)._eyesMonsterAiTwoController)
+                .Get();
         ASSERT_NE(monster, nullptr);
         EXPECT_FALSE(monster->gameObject().activeSelf());
         // Streaming removes rooms behind the player while the chase runs.
@@ -63,10 +75,10 @@ TEST(HotelMonstersTest, TheEyesMonstersWaitHiddenOutsideTheRoomsReadyToRun) {
         EXPECT_TRUE(rb->isKinematic());
         EXPECT_LT(monster->transform().position().y, -2.0f);  // under the floor
     }
-    EXPECT_FALSE(hotel.manager->_r43ColliderObj->activeSelf());
-    EXPECT_FALSE(hotel.manager->_r93ColliderObj->activeSelf());
-    EXPECT_FALSE(hotel.manager->_tempRtLightObj->activeSelf());
-    EXPECT_FALSE(hotel.manager->_tempR87RtLightObj->activeSelf());
+    EXPECT_FALSE(hotel.Refs<R37RefsSetter>(37)._r43ColliderObj->activeSelf());
+    EXPECT_FALSE(hotel.Refs<R87RefsSetter>(87)._r93ColliderObj->activeSelf());
+    EXPECT_FALSE(hotel.Refs<R37RefsSetter>(37)._tempRtLightObj->activeSelf());
+    EXPECT_FALSE(hotel.Refs<R87RefsSetter>(87)._tempR87RtLightObj->activeSelf());
     for (int room = 37; room <= 42; ++room) {
         SCOPED_TRACE(room);
         RoomDoor* door = hotel.Room(room).RoomExitDoor()->gameObject().GetComponent<RoomDoor>();
@@ -81,8 +93,9 @@ TEST(HotelMonstersTest, TheEyesMonstersWaitHiddenOutsideTheRoomsReadyToRun) {
 TEST(HotelMonstersTest, AmbushMonstersKillThroughTheirModelAndTheLessonsLockTheWayOn) {
     Hotel hotel;
     for (AmbushMonsterController* monster :
-         {hotel.manager->_roomSevenAmbushMonster.Get(), hotel.manager->_roomNineAmbushMonster.Get(),
-          hotel.manager->_roomSixteenAmbushMonster.Get()}) {
+         {hotel.Refs<R7RefsSetter>(7)._roomSevenAmbushMonster.Get(),
+          hotel.Refs<R9RefsSetter>(9)._roomNineAmbushMonster.Get(),
+          hotel.Refs<R16RefsSetter>(16)._roomSixteenAmbushMonster.Get()}) {
         ASSERT_NE(monster, nullptr);
         SCOPED_TRACE(monster->transform().parent()->gameObject().name());
         engine::Rigidbody* rb = monster->gameObject().GetComponent<engine::Rigidbody>();
@@ -99,12 +112,12 @@ TEST(HotelMonstersTest, AmbushMonstersKillThroughTheirModelAndTheLessonsLockTheW
         EXPECT_EQ(monster->_texturesVariations.size(), hotel.manager->_ambushSprites.size());
         EXPECT_GE(monster->_ambushWaypoints.size(), 2u);
     }
-    EXPECT_FALSE(hotel.manager->_roomSevenAmbushMonsterObj->activeSelf());
+    EXPECT_FALSE(hotel.Refs<R7RefsSetter>(7)._roomSevenAmbushMonsterObj->activeSelf());
     EXPECT_TRUE(hotel.Room(7).RoomExitDoor()->DoorIsLocked());
     EXPECT_TRUE(hotel.Room(9).RoomExitDoor()->DoorIsLocked());
     EXPECT_FALSE(hotel.Room(16).RoomExitDoor()->DoorIsLocked());  // its lesson locks it
-    EXPECT_FALSE(hotel.manager->_magicWandTutoCanvasObj->activeSelf());
-    EXPECT_EQ(hotel.manager->_roomEightExitDoor, hotel.Room(8).RoomExitDoor());
+    EXPECT_FALSE(hotel.Refs<R9RefsSetter>(9)._magicWandTutoCanvasObj->activeSelf());
+    EXPECT_EQ(hotel.Refs<R9RefsSetter>(9)._roomEightExitDoor, hotel.Room(8).RoomExitDoor());
 }
 
 TEST(HotelMonstersTest, HuntingGhostsHearThePlayerOnTheirOwnRoot) {
