@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio_clip.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -27,6 +28,7 @@ class Transform;
 
 namespace wendrimar {
 
+class FaceMonsterAIController;
 class GameplayManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -76,6 +78,22 @@ public:
     engine::Ref<engine::Image> _ambushMonsterKillImage;
     // One kill picture per look of the ambush monster.
     std::vector<engine::SpritePtr> _ambushSprites;
+    // --- Room 51, the big library (gameplay_manager_library.cpp) --------------------------------
+    // The first nine are what SetRoom51Refs takes, in its order.
+    std::vector<engine::Ref<engine::GameObject>> _cubePrefabsToRandomize;
+    std::vector<engine::Ref<engine::Transform>> _randomKeyCubesPositionsTRs;
+    engine::Ref<engine::GameObject> _faceMonsterViewVCamObj;
+    engine::Ref<FaceMonsterAIController> _faceMonsterAiController;
+    engine::Ref<engine::GameObject> _keyCubeVCamObj;
+    engine::Ref<engine::GameObject> _cubesPanelVCamObj;
+    engine::Ref<engine::AudioSource> _libraryBgMusicSfxPlayer;
+    std::vector<engine::AudioClip> _moodSfxClips;
+    engine::Ref<engine::GameObject> _keyCubesPanelTutoObj;
+    engine::Ref<engine::GameObject> _closetsVCamObj;
+    engine::Ref<engine::GameObject> _closetsTutoObj;
+    // The mood music; stopping it leaves the handle as it is.
+    engine::RoutineHandle libraryMusicRoutine;
+    static constexpr float kLibraryTourHideTouchUiSeconds = 150.0f;
 
     // --- Scene values: light power ---------------------------------------------------------------
     engine::Ref<engine::GameObject> _playerFlashlight;  // held by the player
@@ -257,6 +275,25 @@ public:
     void OnOpenDoorAdFinished(bool rewarded);
     bool HasPendingOpenDoorAction() const { return static_cast<bool>(pendingOpenDoorAction); }
 
+    // --- Room 51, the big library ----------------------------------------------------------------
+    void SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
+                       std::vector<engine::Ref<engine::Transform>> randomKeyCubesPositionsTRs,
+                       engine::Ref<engine::GameObject> faceMonsterViewVCamObj,
+                       engine::Ref<FaceMonsterAIController> faceMonsterAiController,
+                       engine::Ref<engine::GameObject> keyCubeVCamObj,
+                       engine::Ref<engine::GameObject> cubesPanelVCamObj,
+                       engine::Ref<engine::AudioSource> libraryBgMusicSfxPlayer,
+                       std::vector<engine::AudioClip> moodSfxClips,
+                       engine::Ref<engine::GameObject> keyCubesPanelTutoObj);
+    // With fewer spots than cubes, the cubes beyond the spots stay where they are.
+    void RandomizeKeyCubesInBigLibrary();
+    void IntroduceFaceMonster();
+    // The 21 s camera tour: the exit panel, the monster, the closets; then the player is free.
+    engine::Routine FaceMonsterIntroRoutine();
+    void ControlLibraryBgMusicSfx(bool on);
+    engine::Routine LibraryMoodMusicRoutine();
+    void OnPlayerFinishedBigLibraryChallenge();
+
     // --- Scene events ----------------------------------------------------------------------------
     void StopPlayerMovementAndRotation();
     void ControlPerfectCameraState(bool on);
@@ -269,6 +306,7 @@ public:
 private:
     // Start-up.
     void HideRunPanelsAtStart();
+    void HideLibrarySetPiecesAtStart();
     void WireTouchButtons();
     void ShowCoinsCount(int coins);
     void KeepDefaultMusicVolumes();
