@@ -5,6 +5,7 @@
 #include "content/game_mixer.h"
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
+#include "content/hotel_library.h"
 #include "content/layers.h"
 #include "content/player_template.h"
 #include "content/sound_table.h"
@@ -307,6 +308,9 @@ void GameplayScene::Build(Application& app) {
     if (auto* exit = managers.back()->transform().Find("Hotel Exit"))
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
+
+    HotelLibrary::Build(app, *managers[HotelLibrary::kRoomNumber - 1], rooms[HotelLibrary::kRoomNumber - 1],
+                        manager, rig, *canvas, *controller);
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);

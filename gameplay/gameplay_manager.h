@@ -94,6 +94,7 @@ public:
     // The mood music; stopping it leaves the handle as it is.
     engine::RoutineHandle libraryMusicRoutine;
     static constexpr float kLibraryTourHideTouchUiSeconds = 150.0f;
+    static constexpr float kLibraryTourSeconds = 21.0f;  // the camera tour, to the player's release
 
     // --- Scene values: light power ---------------------------------------------------------------
     engine::Ref<engine::GameObject> _playerFlashlight;  // held by the player
