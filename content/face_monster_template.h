@@ -29,13 +29,13 @@ inline constexpr float kCapsuleRadius = 0.55f;
 inline constexpr float kCapsuleHeight = 2.7f;
 inline constexpr engine::Vector3 kCapsuleCenter{0.0f, 1.35f, 0.0f};
 // The volume that notices a player who walks up close, around the body.
-inline constexpr float kSightRadius = 2.5f;
+inline constexpr float kSightRadius = 1.8f;
 inline constexpr engine::Vector3 kSightCenter{0.0f, 1.2f, 0.0f};
 inline constexpr engine::Vector3 kFacePosition{0.0f, 2.4f, 0.35f};
 // The detection rays fan out ahead at chest height, from inside the body.
 inline constexpr float kRayHeight = 1.3f;
 inline constexpr float kRayFanDegrees[] = {-40.0f, -20.0f, 0.0f, 20.0f, 40.0f};
-inline constexpr float kRayLength = 12.0f;
+inline constexpr float kRayLength = 6.0f;
 // The footfalls of the two looping clips.
 inline constexpr float kWalkClipSeconds = 1.2f;
 inline constexpr float kRunClipSeconds = 0.7f;

@@ -50,13 +50,10 @@ using engine::Vector3;
 // The room's plan, across (u) and along (v) from its entry doorway.
 constexpr std::array<float, 2> kShelfColumnsU{-4.0f, 4.0f};
 constexpr std::array<float, 3> kShelfRowsV{4.2f, 8.5f, 13.0f};
-// A reading desk across the middle aisle: with the first row of shelves it hides the doorway
-// from the back of the room, where the monster walks.
-constexpr Vector3 kDeskSize{3.4f, 2.2f, 0.8f};
-constexpr float kDeskV = 4.5f;
 constexpr Vector3 kShelfSize{3.0f, 2.2f, 0.6f};
 constexpr float kSpotOffsetV = 0.9f;  // hiding spots in front of and behind each shelf
-constexpr float kSpotHeight = 0.9f;
+constexpr float kSpotHeight = 1.25f;
+constexpr std::array<float, 4> kAisleMarksV{2.3f, 6.35f, 10.75f, 15.0f};
 struct ClosetPlace {
     float u, v, yaw;  // yaw relative to the room: the doors face the room's middle
 };
@@ -128,11 +125,16 @@ HideInClosetController& BuildCloset(Application& app, Transform* root, const Roo
     GameObject& closet = Child(app, root, "Closet " + std::to_string(index), placed.At(place.u, 0, place.v));
     closet.transform().SetRotation(engine::Quaternion::Euler({0, placed.yaw() + place.yaw, 0}));
     Transform* c = &closet.transform();
-    GameObject& body = app.CreateGameObject("Body", c);
-    body.transform().SetLocalPosition({0, 1.1f, 0});
+    // The doors take the look ray from outside and from inside alike; a back panel closes the
+    // wardrobe behind.
+    GameObject& body = app.CreateGameObject("Doors", c);
+    body.transform().SetLocalPosition({0, 1.1f, 0.42f});
     body.SetTag(tags::kInteractable);
     body.SetLayer(layers::kInteractable);
-    body.AddComponent<engine::BoxCollider>().SetSize({1.2f, 2.2f, 0.9f});
+    body.AddComponent<engine::BoxCollider>().SetSize({1.2f, 2.2f, 0.08f});
+    GameObject& back = app.CreateGameObject("Back", c);
+    back.transform().SetLocalPosition({0, 1.1f, -0.45f});
+    back.AddComponent<engine::BoxCollider>().SetSize({1.2f, 2.2f, 0.08f});
     auto& sfx = body.AddComponent<engine::AudioSource>();
     sfx.SetPlayOnAwake(false);
     sfx.SetClip(SoundTable::DoorOpen());
@@ -241,9 +243,10 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
             }
         }
 
-    GameObject& desk = Child(app, root, "Reading Desk", placed.At(0, kDeskSize.y / 2, kDeskV));
-    desk.transform().SetRotation(engine::Quaternion::Euler({0, placed.yaw(), 0}));
-    desk.AddComponent<engine::BoxCollider>().SetSize(kDeskSize);
+    // Marks for walking: the middle aisle between the rows of shelves.
+    GameObject& marks = app.CreateGameObject("Walk Marks", root);
+    for (std::size_t i = 0; i < kAisleMarksV.size(); ++i)
+        Child(app, &marks.transform(), "Aisle " + std::to_string(i), placed.At(0, 0, kAisleMarksV[i]));
 
     GameObject& libraryObj = app.CreateGameObject("Library", root);
     std::vector<Ref<GameObject>> cubes;

@@ -56,7 +56,10 @@ void GameplayManager::RandomizeKeyCubesInBigLibrary() {
         used[static_cast<std::size_t>(spot)] = true;
         engine::GameObject* cube = _cubePrefabsToRandomize[static_cast<std::size_t>(i)].Get();
         const engine::Transform* at = _randomKeyCubesPositionsTRs[static_cast<std::size_t>(spot)].Get();
-        if (cube != nullptr && at != nullptr) cube->transform().SetPosition(at->position());
+        if (cube == nullptr || at == nullptr) continue;
+        cube->transform().SetPosition(at->position());
+        App().trace().Record("scatter", cube->name() + " at " + at->gameObject().name(),
+                             {{"object", cube->Path()}, {"spot", at->gameObject().Path()}});
     }
 }
 
