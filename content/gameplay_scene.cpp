@@ -6,6 +6,9 @@
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
 #include "content/hotel_library.h"
+#include "content/hotel_monsters.h"
+#include "content/hotel_settings.h"
+#include "content/monster_templates.h"
 #include "content/layers.h"
 #include "content/player_template.h"
 #include "content/sound_table.h"
@@ -24,6 +27,7 @@
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
 #include "interaction/interact_controller.h"
+#include "interaction/magic_wand_power_manager.h"
 #include "interaction/room_door.h"
 #include "interaction/rotating_door.h"
 #include "startup/mediation_ads_manager.h"
@@ -233,7 +237,7 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
     lightCadre("LighterCadre", refs._cadreTwoLighterObj, refs._lighterIconObj, refs._lighterFillObj,
                refs._lighterFillImg, refs._lighterCountSpot, refs._lighterRefillBtnObj,
                refs._realLighterInteractBtn, refs._refillLighterPanel);
-    refs._cadreThreeMagicWandObj = Ref<GameObject>(Panel(app, t, "MagicWandCadre", false));
+    refs._cadreThreeMagicWandObj = Ref<GameObject>(BuildMagicWandFrame(app, t, canvas).gameObject());
     refs._cadreFourKeyCubeHelpObj = Ref<GameObject>(Panel(app, t, "KeyCubeHelpCadre", false));
 
     GameObject& locked = Panel(app, canvas, "DoorLockedPanel", false);
@@ -271,6 +275,7 @@ void GameplayScene::Build(Application& app) {
     canvasObj.AddComponent<engine::Canvas>();
     Transform* canvas = &canvasObj.transform();
     MobileRigBtnsRefs& rig = BuildTouchInterface(app, canvas);
+    AddHotelSettings(app, canvas, rig);
     GameObject& gameOver = Panel(app, canvas, "GameOverPanel", false);
     engine::Button& revive = ButtonObj(app, &gameOver.transform(), "ReviveBtn");
     engine::Button& noThanks = ButtonObj(app, &gameOver.transform(), "NoThanksBtn", false);
@@ -311,6 +316,7 @@ void GameplayScene::Build(Application& app) {
 
     HotelLibrary::Build(app, *managers[HotelLibrary::kRoomNumber - 1], rooms[HotelLibrary::kRoomNumber - 1],
                         manager, rig, *canvas, *controller);
+    HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);

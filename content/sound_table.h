@@ -24,6 +24,7 @@ struct SoundTable {
     }
     // The big library's mood clips, played one after another, never the same twice in a row.
     static engine::AudioClip LibraryMood(int i) { return {"Library Mood " + std::to_string(i), 24.0f + 4.0f * i}; }
+    static engine::AudioClip MenuMusic() { return {"Menu Theme", 120.0f}; }
     static engine::AudioClip FootStep(int i) { return {"Footstep " + std::to_string(i), 0.35f}; }
     static engine::AudioClip RunningFootStep(int i) {
         return {"Running Footstep " + std::to_string(i), 0.3f};
