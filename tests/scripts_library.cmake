@@ -3,5 +3,5 @@ foreach(name library library-caught)
   add_test(NAME script.${name}
            COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/${name}.play
                    --data-dir ${CMAKE_BINARY_DIR}/script-data-${name} --fresh --from-checkpoint 50
-                   --quiet)
+                   --quiet --scene Gameplay)
 endforeach()
