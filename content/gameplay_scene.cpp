@@ -8,6 +8,7 @@
 #include "content/hotel_library.h"
 #include "content/hotel_monsters.h"
 #include "content/hotel_settings.h"
+#include "content/hotel_wiring.h"
 #include "content/monster_templates.h"
 #include "content/layers.h"
 #include "content/player_template.h"
@@ -346,6 +347,7 @@ void GameplayScene::Build(Application& app) {
     HotelLibrary::Build(app, *managers[HotelLibrary::kRoomNumber - 1], rooms[HotelLibrary::kRoomNumber - 1],
                         manager, rig, *canvas, *controller);
     HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
+    HotelWiring::Build(app, {rooms, managers, &manager});
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);
