@@ -266,6 +266,8 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
                    : Fail(c, "the time scale is " + engine::FormatFloat(app_.timeScale()));
     }
     if ((what == "playing" || what == "silent") && need(2)) return ExpectSound(c);
+    if ((what == "item" || what == "no-item") && need(2)) return ExpectItem(c);
+    if (what == "closet" && need(3)) return ExpectCloset(c);
     if (what == "mixer" && need(3)) {
         auto v = Number(a[2]);
         if (!v) return Fail(c, "\"" + a[2] + "\" is not a number of decibels");
@@ -276,7 +278,8 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
                                          : Fail(c, a[1] + " is " + engine::FormatFloat(dB) + " dB");
     }
     return Fail(c, "unknown expectation; use scene, shown, hidden, text, pref, no-pref, file, "
-                   "no-file, room, locked, unlocked, time-scale, playing, silent or mixer");
+                   "no-file, room, locked, unlocked, time-scale, playing, silent, mixer, item, no-item "
+                   "or closet");
 }
 
 // A source sounds when its clip plays and reaches the speakers through the mixer.

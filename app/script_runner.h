@@ -34,6 +34,9 @@ private:
     Step Execute(const ScriptCommand& command);
     Step Expect(const ScriptCommand& command);
     Step ExpectSound(const ScriptCommand& command);
+    // The inventory and the closets (script_runner_world.cpp).
+    Step ExpectItem(const ScriptCommand& command);
+    Step ExpectCloset(const ScriptCommand& command);
     Step WalkTo(const ScriptCommand& command);
     Step LookAt(const ScriptCommand& command);
     Step Use(const ScriptCommand& command);
