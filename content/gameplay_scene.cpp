@@ -6,6 +6,8 @@
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
 #include "content/hotel_pickups.h"
+#include "content/hotel_monsters.h"
+#include "content/monster_templates.h"
 #include "content/layers.h"
 #include "content/light_power_template.h"
 #include "content/player_template.h"
@@ -25,6 +27,7 @@
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
 #include "interaction/interact_controller.h"
+#include "interaction/magic_wand_power_manager.h"
 #include "interaction/room_door.h"
 #include "interaction/rotating_door.h"
 #include "startup/mediation_ads_manager.h"
@@ -216,7 +219,7 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
     refs._coinsCounterTxtSpot = Ref<engine::Text>(TextObj(app, t, "CoinsCounter", "0"));
 
     LightPowerTemplate::BuildButtons(app, *t, *canvas, refs);
-    refs._cadreThreeMagicWandObj = Ref<GameObject>(Panel(app, t, "MagicWandCadre", false));
+    refs._cadreThreeMagicWandObj = Ref<GameObject>(BuildMagicWandFrame(app, t, canvas).gameObject());
     refs._cadreFourKeyCubeHelpObj = Ref<GameObject>(Panel(app, t, "KeyCubeHelpCadre", false));
 
     GameObject& locked = Panel(app, canvas, "DoorLockedPanel", false);
@@ -293,6 +296,7 @@ void GameplayScene::Build(Application& app) {
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
 
     HotelPickups::Build(app, manager, managers, rooms);
+    HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);
