@@ -7,6 +7,7 @@
 #include "content/hotel_layout.h"
 #include "content/hotel_pickups.h"
 #include "content/hotel_monsters.h"
+#include "content/hotel_settings.h"
 #include "content/monster_templates.h"
 #include "content/layers.h"
 #include "content/light_power_template.h"
@@ -257,6 +258,7 @@ void GameplayScene::Build(Application& app) {
     canvasObj.AddComponent<engine::Canvas>();
     Transform* canvas = &canvasObj.transform();
     MobileRigBtnsRefs& rig = BuildTouchInterface(app, canvas);
+    AddHotelSettings(app, canvas, rig);
     GameObject& gameOver = Panel(app, canvas, "GameOverPanel", false);
     engine::Button& revive = ButtonObj(app, &gameOver.transform(), "ReviveBtn");
     engine::Button& noThanks = ButtonObj(app, &gameOver.transform(), "NoThanksBtn", false);

@@ -23,6 +23,7 @@ struct SoundTable {
     static engine::AudioClip ClosetDoor() { return {"Closet Door", 0.9f}; }
     static engine::AudioClip ShelfSlide() { return {"Shelf Slide", 0.5f}; }
     static engine::AudioClip PlayerSlide() { return {"Player Slide", 0.7f}; }
+    static engine::AudioClip MenuMusic() { return {"Menu Theme", 120.0f}; }
     static engine::AudioClip FootStep(int i) { return {"Footstep " + std::to_string(i), 0.35f}; }
     static engine::AudioClip RunningFootStep(int i) {
         return {"Running Footstep " + std::to_string(i), 0.3f};
