@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "content/hotel_layout.h"
 #include "content/light_power_template.h"
@@ -38,13 +39,22 @@ using engine::Vector3;
 
 constexpr std::array kFlashlightRooms{2, 23, 50, 82};
 constexpr std::array kLighterRooms{6, 32, 61, 86};
-constexpr std::array kLeverRooms{6, 13, 27, 38, 47, 58, 68, 77, 88, 97};
-// Their exit doors belong to the scripted sequences, which open them their own way.
+constexpr std::array kLeverRooms{6, 13, 27, 34, 47, 58, 68, 77, 84, 97};
+// Their exit doors belong to the scripted sequences, which open them their own way: the ambush
+// lessons, the library and the two eyes-monster chases (from the checkpoint before each to the
+// room where it ends).
 constexpr std::array kScriptedDoorRooms{7, 9, 16, 51};
+constexpr std::array<std::pair<int, int>, 2> kChaseRuns{{{36, 43}, {86, 93}}};
 
 template <std::size_t N>
 bool In(const std::array<int, N>& rooms, int room) {
     return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
+}
+
+bool ScriptedDoor(int room) {
+    if (In(kScriptedDoorRooms, room)) return true;
+    return std::any_of(kChaseRuns.begin(), kChaseRuns.end(),
+                       [room](auto run) { return room >= run.first && room <= run.second; });
 }
 
 constexpr float kItemHeight = 0.95f;
@@ -171,7 +181,7 @@ std::vector<HotelPickups::RoomItems> HotelPickups::Layout() {
         const bool library = n == 51;
         items.looseCoin = n >= 3 && n % 2 == 1 && !library;
         items.coinShelf = n >= 3 && n % 3 == 0 && !library;
-        const bool scriptedDoor = In(kScriptedDoorRooms, n);
+        const bool scriptedDoor = ScriptedDoor(n);
         items.lever = In(kLeverRooms, n) && !scriptedDoor;
         if (n == 4)
             items.keyId = "goldKey1";
