@@ -146,6 +146,7 @@ ScriptRunner::~ScriptRunner() { app_.trace().RemoveSink(traceSink_); }
 
 ScriptRunner::Status ScriptRunner::BeforeFrame() {
     if (!failure_.empty()) return Status::Failed;
+    if (!KeepPauseWatches()) return Status::Failed;
     // Commands that need no frame run back to back; the first that waits ends this turn.
     for (int guard = 0; guard < 10000; ++guard) {
         if (next_ >= commands_.size()) return Status::Done;
@@ -169,7 +170,6 @@ ScriptRunner::Status ScriptRunner::BeforeFrame() {
         route_.clear();
         routeIndex_ = 0;
         routeScene_ = -1;
-        watchedShown_ = false;
         lastFinding_.clear();
     }
     return Status::Running;

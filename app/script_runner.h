@@ -102,6 +102,17 @@ private:
     Step ExpectWithin(const ScriptCommand& c);
     Step ExpectPausedWhile(const ScriptCommand& c);
     Finding Check(const Args& words);
+    // `expect paused-while`: kept every frame until the pop-up closes.
+    struct PauseWatch {
+        ScriptCommand command;
+        std::string path;
+        double timeout = 0.0;
+        double since = 0.0;  // real time
+        bool done = false;
+    };
+    Finding KeepPauseWatch(PauseWatch& watch);
+    // False (and the run failed) when a watch does not hold.
+    bool KeepPauseWatches();
     Finding ExpectScene(std::string_view what, const Args& a);
     Finding ExpectShown(std::string_view what, const Args& a);
     Finding ExpectDestroyed(std::string_view what, const Args& a);
@@ -153,9 +164,9 @@ private:
     std::vector<engine::Vector3> route_;
     std::size_t routeIndex_ = 0;
     int routeScene_ = -1;      // the scene the route was found in
-    bool watchedShown_ = false;  // paused-while: the watched pop-up has been seen
     std::string lastFinding_;  // expect within: why it did not hold the last time
     std::vector<engine::Vector3> walked_;
+    std::vector<PauseWatch> pauseWatches_;
 };
 
 }  // namespace wendrimar
