@@ -8,6 +8,7 @@
 #include "content/hotel_pickups.h"
 #include "content/hotel_monsters.h"
 #include "content/hotel_settings.h"
+#include "content/hotel_wiring.h"
 #include "content/monster_templates.h"
 #include "content/layers.h"
 #include "content/light_power_template.h"
@@ -328,6 +329,7 @@ void GameplayScene::Build(Application& app) {
 
     HotelPickups::Build(app, manager, managers, rooms);
     HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
+    HotelWiring::Build(app, {rooms, managers, &manager});
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);
