@@ -50,6 +50,9 @@ const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs() {
         {"catch", 0, 0, "catch", &R::Catch},
         {"app", 2, 2, "app pause on|off", &R::AppPause},
         {"ads", 2, 2, "ads fill on|off | ads next completed|closed-early|show-failed", &R::Ads},
+        {"net", 1, 2, "net on|off | net delay SECONDS", &R::Services},
+        {"tracking", 1, 1, "tracking allow|deny", &R::Services},
+        {"consent", 2, 2, "consent required on|off | consent update ok|error|hold | consent form ok|error", &R::Services},
         {"echo", 1, 1, "echo TEXT", &R::Echo},
         {"quit", 0, 0, "quit", &R::Quit},
     };
@@ -84,6 +87,8 @@ const std::vector<ScriptRunner::Expectation>& ScriptRunner::Expectations() {
         {"position", 5, 5, "expect position OBJECT X Y Z TOLERANCE", &R::ExpectPosition},
         {"yaw", 3, 3, "expect yaw OBJECT DEGREES TOLERANCE", &R::ExpectYaw},
         {"slider", 3, 3, "expect slider PATH VALUE TOLERANCE", &R::ExpectSlider},
+        {"event", 1, 2, "expect event NAME [VALUE]", &R::ExpectEvent},
+        {"opened", 1, 1, "expect opened URL", &R::ExpectOpened},
         {"within", 2, kMany, "expect within SECONDS WHAT ...", nullptr, &R::ExpectWithin},
         {"paused-while", 1, 2, "expect paused-while PATH [TIMEOUT]", nullptr,
          &R::ExpectPausedWhile},

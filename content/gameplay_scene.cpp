@@ -5,8 +5,10 @@
 #include "content/game_mixer.h"
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
+#include "content/hotel_library.h"
 #include "content/hotel_monsters.h"
 #include "content/hotel_settings.h"
+#include "content/hotel_wiring.h"
 #include "content/monster_templates.h"
 #include "content/layers.h"
 #include "content/player_template.h"
@@ -342,7 +344,10 @@ void GameplayScene::Build(Application& app) {
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
 
+    HotelLibrary::Build(app, *managers[HotelLibrary::kRoomNumber - 1], rooms[HotelLibrary::kRoomNumber - 1],
+                        manager, rig, *canvas, *controller);
     HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
+    HotelWiring::Build(app, {rooms, managers, &manager});
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);
