@@ -76,8 +76,10 @@ TEST(HotelPickupsTest, EveryLockHasItsOwnKeyInItsOwnRoom) {
 TEST(HotelPickupsTest, TheLightPickUpsAreListedWithIdsOfTheirOwn) {
     Hotel hotel;
     std::set<std::string> ids;
-    for (PickableFlashlight* f : hotel.All<PickableFlashlight>()) EXPECT_TRUE(ids.insert(f->_itemUniqueID).second);
-    for (PickableLighter* l : hotel.All<PickableLighter>()) EXPECT_TRUE(ids.insert(l->_itemUniqueID).second);
+    for (PickableFlashlight* f : hotel.All<PickableFlashlight>())
+        EXPECT_TRUE(ids.insert(f->_itemUniqueID).second);
+    for (PickableLighter* l : hotel.All<PickableLighter>())
+        EXPECT_TRUE(ids.insert(l->_itemUniqueID).second);
     EXPECT_EQ(hotel.manager()._allGameFlashlights.size(), hotel.All<PickableFlashlight>().size());
     EXPECT_EQ(hotel.manager()._allGameLighters.size(), hotel.All<PickableLighter>().size());
     EXPECT_FALSE(hotel.manager()._allGameFlashlights.empty());
@@ -87,8 +89,10 @@ TEST(HotelPickupsTest, TheLightPickUpsAreListedWithIdsOfTheirOwn) {
 TEST(HotelPickupsTest, TenCoinsOrMoreLieAboutByRoomTwentyThePriceOfARefill) {
     Hotel hotel;
     int coins = 0;
-    for (PickableGoldCoin* coin : hotel.All<PickableGoldCoin>()) coins += Hotel::RoomOf(*coin) <= 20;
-    for (ShelfCoinSpawner* shelf : hotel.All<ShelfCoinSpawner>()) coins += Hotel::RoomOf(*shelf) <= 20;
+    for (PickableGoldCoin* coin : hotel.All<PickableGoldCoin>())
+        coins += Hotel::RoomOf(*coin) <= 20;
+    for (ShelfCoinSpawner* shelf : hotel.All<ShelfCoinSpawner>())
+        coins += Hotel::RoomOf(*shelf) <= 20;
     EXPECT_GE(coins, 10);
 }
 
@@ -114,13 +118,16 @@ TEST(HotelPickupsTest, FromInsideAClosetTheLookRayFindsItsDoorsAndItsFrontIsOnTh
         const engine::Transform* parent = closet->transform().parent();
         const engine::Vector3 inside = parent->TransformPoint(closet->_playerInsideLocalPos);
         const engine::Vector3 facing =
-            parent->rotation() * (engine::Quaternion::Euler(closet->_playerInsideLocalRot) * engine::Vector3::forward());
+            parent->rotation() *
+            (engine::Quaternion::Euler(closet->_playerInsideLocalRot) * engine::Vector3::forward());
         engine::RaycastHit hit;
-        ASSERT_TRUE(hotel.app.physics().Raycast(inside + engine::Vector3{0, 1.5f, 0}, facing, hit, 1.5f, usable));
+        ASSERT_TRUE(hotel.app.physics().Raycast(inside + engine::Vector3{0, 1.5f, 0}, facing, hit,
+                                                1.5f, usable));
         EXPECT_EQ(hit.gameObject(), &closet->gameObject());
 
         const engine::Vector3 front = closet->InFrontOfClosetTR()->position();
-        ASSERT_TRUE(hotel.app.physics().Raycast(front + engine::Vector3{0, 0.5f, 0}, {0, -1, 0}, hit, 1.0f));
+        ASSERT_TRUE(hotel.app.physics().Raycast(front + engine::Vector3{0, 0.5f, 0}, {0, -1, 0},
+                                                hit, 1.0f));
         EXPECT_EQ(hit.gameObject()->layer(), layers::kGround);
         EXPECT_LT(hit.distance, 0.6f);
     }
@@ -136,7 +143,8 @@ TEST(HotelPickupsTest, ALockStandsProudOfItsDoorSoTheLookRayMeetsItFirst) {
         const engine::Transform& t = lock->transform();
         const engine::Vector3 towards = t.rotation() * engine::Vector3::forward();
         engine::RaycastHit hit;
-        ASSERT_TRUE(hotel.app.physics().Raycast(t.position() - towards * 1.0f, towards, hit, 1.5f, usable));
+        ASSERT_TRUE(
+            hotel.app.physics().Raycast(t.position() - towards * 1.0f, towards, hit, 1.5f, usable));
         EXPECT_EQ(hit.gameObject(), &lock->gameObject());
     }
 }

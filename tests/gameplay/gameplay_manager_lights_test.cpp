@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "gameplay/gameplay_manager_test_support.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/text.h"
+#include "gameplay/gameplay_manager_test_support.h"
 
 namespace wendrimar {
 namespace {
@@ -30,7 +30,9 @@ struct LightsWorld : RunWorld {
     }
 
     int FlashlightCount() { return prefs().GetInt(GameplayManager::kFlashlightCountKey, -1); }
-    float FlashlightStored() { return prefs().GetFloat(GameplayManager::kFlashlightPowerKey, -1.0f); }
+    float FlashlightStored() {
+        return prefs().GetFloat(GameplayManager::kFlashlightPowerKey, -1.0f);
+    }
     float IconGrey() { return hud()._flashlightIconObj->GetComponent<engine::Image>()->color().r; }
 
     // Runs frames until the flashlight's power changes; the number of frames it took.

@@ -34,7 +34,8 @@ struct LockTest : ::testing::Test {
     LockTest() {
         w.app.BeginBuild();
         door = &RoomsTestScene::BuildRotatingDoor(w.app, "Door", nullptr, {9.5f, 0.0f, 1.0f});
-        lock = &WorldItemTemplates::Lock(w.app, door->transform(), {0.5f, 1.5f, -0.1f}, "goldKey1", false);
+        lock = &WorldItemTemplates::Lock(w.app, door->transform(), {0.5f, 1.5f, -0.1f}, "goldKey1",
+                                         false);
         lock->_onUnlockCallback.AddListener(*lock, [this] { ++unlockedEvents; });
         w.app.EndBuild();
         rig = RoomsTestScene::BuildRig(w.app, kEye);
@@ -52,8 +53,8 @@ struct LockTest : ::testing::Test {
     bool CrosshairShown() { return rig.crosshair->activeSelf(); }
     int Activations(const char* kind) {
         int count = 0;
-        for (const std::string& text : w.Traced(kind)) count += text == "GameplayCanvas/DoorLockedPanel" ||
-                                                                 text == "HUD/DoorLockedPanel";
+        for (const std::string& text : w.Traced(kind))
+            count += text == "GameplayCanvas/DoorLockedPanel" || text == "HUD/DoorLockedPanel";
         return count;
     }
 };
@@ -136,11 +137,13 @@ TEST(LockPlacementTest, OnlyAHingedDoorAboveTheLockIsLocked) {
     WorldItemsWorld w;
     w.app.BeginBuild();
     engine::GameObject& wall = w.app.CreateGameObject("Wall");
-    RotatingDoor& nearby = RoomsTestScene::BuildRotatingDoor(w.app, "Nearby Door", nullptr, {0, 0, 5});
+    RotatingDoor& nearby =
+        RoomsTestScene::BuildRotatingDoor(w.app, "Nearby Door", nullptr, {0, 0, 5});
     TranslatingDoor& shelf = RoomsTestScene::BuildShelf(w.app, "Shelf", nullptr, {2, 0, 5});
     WorldItemTemplates::Lock(w.app, wall.transform(), {0, 1, 0}, "goldKey1", false);
     WorldItemTemplates::Lock(w.app, shelf.transform(), {0, 1, 0}, "goldKey1", false);
-    RotatingDoor& above = RoomsTestScene::BuildRotatingDoor(w.app, "Door Above", nullptr, {4, 0, 5});
+    RotatingDoor& above =
+        RoomsTestScene::BuildRotatingDoor(w.app, "Door Above", nullptr, {4, 0, 5});
     engine::GameObject& mount = w.app.CreateGameObject("Mount", &above.transform());
     WorldItemTemplates::Lock(w.app, mount.transform(), {0, 1, 0}, "goldKey1", false);
     w.app.EndBuild();

@@ -19,7 +19,9 @@ struct Timed {
     bool operator==(const Timed&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Timed& t) { return os << t.at << " " << t.text; }
+std::ostream& operator<<(std::ostream& os, const Timed& t) {
+    return os << t.at << " " << t.text;
+}
 
 struct ClosetTest : ::testing::Test {
     WorldItemsWorld w;
@@ -40,8 +42,8 @@ struct ClosetTest : ::testing::Test {
         for (std::size_t i = from; i < events.size(); ++i) {
             if (events[i].kind != "animator" && events[i].kind != "closet") continue;
             const double at = std::round((events[i].time - start) * 100.0) / 100.0;
-            std::string text = events[i].kind == "closet" ? events[i].fields.at("state")
-                                                          : events[i].text;
+            std::string text =
+                events[i].kind == "closet" ? events[i].fields.at("state") : events[i].text;
             if (events[i].kind == "animator") text.erase(0, text.find("Closet/") + 7);
             out.push_back({at, text});
         }
@@ -120,7 +122,8 @@ TEST_F(ClosetTest, LeavingPutsThePlayerBackExactlyWhereAndHowHeStood) {
     const engine::Quaternion rotation = w.player().rotation();
     closet.InteractWithObject();
     w.RunFor(1.0);
-    EXPECT_NEAR((w.player().position() - engine::Vector3{0.0f, 0.05f, 4.4f}).magnitude(), 0.0f, 1e-4f)
+    EXPECT_NEAR((w.player().position() - engine::Vector3{0.0f, 0.05f, 4.4f}).magnitude(), 0.0f,
+                1e-4f)
         << "inside, behind the doors";
     EXPECT_NEAR(w.player().eulerAngles().y, 180.0f, 1e-3f) << "facing the doors";
     closet.InteractWithObject();

@@ -6,12 +6,12 @@
 
 #include "engine/particle_effect.h"
 #include "engine/text.h"
+#include "gameplay/gameplay_manager_test_support.h"
 #include "interaction/pickable_gold_coin.h"
 #include "interaction/pickable_item.h"
 #include "interaction/pickable_key.h"
 #include "interaction/pickable_key_cube.h"
 #include "interaction/shelf_coin_spawner.h"
-#include "gameplay/gameplay_manager_test_support.h"
 #include "world_items_test_world.h"
 
 namespace wendrimar::testing {
@@ -108,8 +108,8 @@ TEST(PickablesTest, ASecondCubeOfAHeldColourAddsNothingButStillVanishes) {
     second.InteractWithObject();
     EXPECT_FALSE(second.ItemIsShown());
     EXPECT_EQ(w.inventory().inventoryItems().size(), 1u);
-    EXPECT_EQ(w.Traced("item"),
-              (std::vector<std::string>{"added KeyCubePurpleColor", "already held KeyCubePurpleColor"}));
+    EXPECT_EQ(w.Traced("item"), (std::vector<std::string>{"added KeyCubePurpleColor",
+                                                          "already held KeyCubePurpleColor"}));
 }
 
 TEST(PickablesTest, TheSparklesPlayOnceAndGoWithTheCube) {

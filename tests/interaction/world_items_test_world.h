@@ -8,9 +8,9 @@
 #include "content/world_item_templates.h"
 #include "engine/application.h"
 #include "engine/capsule_collider.h"
+#include "engine/file_store.h"
 #include "engine/game_object.h"
 #include "engine/preferences.h"
-#include "engine/file_store.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_simple_inventory.h"
@@ -37,7 +37,8 @@ struct WorldItemsWorld {
     WorldItemsWorld() {
         GameMixer::Setup(app);
         app.scenes().Register(RunTestScene::kMainMenuScene, [](engine::Application&) {});
-        app.scenes().Register(RunTestScene::kGameplayScene, [](engine::Application& a) { Build(a); });
+        app.scenes().Register(RunTestScene::kGameplayScene,
+                              [](engine::Application& a) { Build(a); });
         Load();
     }
 
@@ -57,7 +58,8 @@ struct WorldItemsWorld {
         run._allGameLighters.emplace_back(lighter);
         WorldItemTemplates::GoldCoin(a, t, {2, 1, 2});
         WorldItemTemplates::Key(a, t, {3, 1, 2}, "goldKey1", true);
-        engine::GameObject& kept = WorldItemTemplates::Key(a, t, {4, 1, 2}, "goldKey2", false).gameObject();
+        engine::GameObject& kept =
+            WorldItemTemplates::Key(a, t, {4, 1, 2}, "goldKey2", false).gameObject();
         kept.SetName("Kept Key");
         WorldItemTemplates::KeyCube(a, t, {5, 1, 2}, KeyCubeColor::PurpleColor);
         engine::GameObject& second =
