@@ -13,6 +13,8 @@
 
 namespace wendrimar {
 
+class ScriptRunner;
+
 // Owns one application for a headless run: registers the scenes, loads the first one and runs
 // frames on the simulated clock, or paced to the wall clock.
 class GameRunner {
@@ -35,6 +37,7 @@ public:
 
 private:
     void ForgetSavedGame();
+    void FollowNavigationMesh(ScriptRunner& runner);
     // The frames asked for by --frames or --seconds; none when neither was given.
     std::optional<std::int64_t> FrameLimit() const;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/hotel_layout.h"
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/player_template.h"
 #include "content/sound_table.h"
 #include "engine/application.h"

@@ -1,9 +1,8 @@
 #include "content/scene_catalog.h"
 
 #include "content/gameplay_scene.h"
-#include "app/script_runner.h"
 #include "engine/application.h"
-#include "engine/navigation_system.h"
+#include "gameplay/progress_save_data.h"
 
 namespace wendrimar {
 
@@ -21,15 +20,6 @@ void SceneCatalog::RegisterAll(engine::Application& app) {
     app.scenes().Register(kGameplaySceneName, [](engine::Application& a) { GameplayScene::Build(a); });
 }
 
-std::vector<const char*> SceneCatalog::SavedFiles() { return {"metaProgressData.json"}; }
-
-void SceneCatalog::ConfigureScriptRunner(engine::Application& app, ScriptRunner& runner) {
-    // Walking follows the navigation mesh baked from the scene's floors; where there is none
-    // (a scene with no floor), the runner walks straight at its target.
-    runner.pathFinder = [&app](engine::Vector3 from, engine::Vector3 to) {
-        if (app.navigation().mesh() == nullptr) return std::vector<engine::Vector3>{to};
-        return app.navigation().FindPath(from, to);
-    };
-}
+std::vector<const char*> SceneCatalog::SavedFiles() { return {ProgressSaveData::kFileName}; }
 
 }  // namespace wendrimar

@@ -8,8 +8,6 @@ class Application;
 
 namespace wendrimar {
 
-class ScriptRunner;
-
 inline constexpr const char* kConsentSceneName = "Consent";
 inline constexpr const char* kMainMenuSceneName = "MainMenu";
 inline constexpr const char* kGameplaySceneName = "Gameplay";
@@ -21,8 +19,6 @@ public:
     static void RegisterAll(engine::Application& app);
     // The files the game saves in the data folder (what --fresh forgets with the preferences).
     static std::vector<const char*> SavedFiles();
-    // Gives a script runner what it needs of the scenes (the way through the hotel).
-    static void ConfigureScriptRunner(engine::Application& app, ScriptRunner& runner);
 };
 
 }  // namespace wendrimar

@@ -60,7 +60,7 @@ public:
     std::vector<engine::Ref<RoomManager>> _allRoomsManagers;
 
     // --- Run state -------------------------------------------------------------------------------
-    std::string progressFileName = "metaProgressData.json";
+    std::string progressFileName = ProgressSaveData::kFileName;
     engine::Ref<engine::Transform> playerTR;  // taken from the player controller at start
     std::vector<int> _checkpointRooms{kCheckpointRoomNumbers.begin(), kCheckpointRoomNumbers.end()};
 
