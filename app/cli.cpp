@@ -8,6 +8,7 @@
 
 #include "app/cipher_command.h"
 #include "app/game_runner.h"
+#include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
 #include "engine/file_store.h"
 #include "startup/text_cipher_settings.h"
@@ -42,6 +43,14 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             script = ReadWholeFile(file);
             if (!script) {
                 err << "wendrimar play: cannot read the demo script " << file << '\n';
+                return 1;
+            }
+        }
+        if (options.fromCheckpoint) {
+            // Written before the scene starts, so the run restores from it like any saved game.
+            std::string error;
+            if (!CheckpointStart::Write(runner.app(), *options.fromCheckpoint, error)) {
+                err << "wendrimar play: --from-checkpoint: " << error << '\n';
                 return 1;
             }
         }
@@ -114,6 +123,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         "--demo", play.demo,
         "Play the bundled demo: rooms 1 to 6, or the continuation at the checkpoint after a save");
     demoOpt->excludes(playCmd->get_option("--script"));
+    playCmd->add_option("--from-checkpoint", play.fromCheckpoint,
+                        "Start as a player continuing at checkpoint room N (writes the progress "
+                        "file such a run holds)")
+        ->excludes(demoOpt);
 
     std::string cipherText;
     CLI::App* encryptCmd =

@@ -20,6 +20,7 @@ struct PlayOptions {
     std::string mapFile;            // write an SVG map of the scene and the walk at the end
     bool fresh = false;             // forget the saved game before starting
     bool demo = false;              // play the bundled demo (or its continuation, after a save)
+    std::optional<int> fromCheckpoint;  // start as a player continuing at this checkpoint room
 };
 
 }  // namespace wendrimar

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/audio_mixer.h"
+#include "engine/audio_source.h"
 #include "engine/file_store.h"
 #include "engine/json.h"
 #include "engine/number_format.h"
@@ -263,8 +265,32 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
                    ? Step::Next
                    : Fail(c, "the time scale is " + engine::FormatFloat(app_.timeScale()));
     }
+    if ((what == "playing" || what == "silent") && need(2)) return ExpectSound(c);
+    if (what == "mixer" && need(3)) {
+        auto v = Number(a[2]);
+        if (!v) return Fail(c, "\"" + a[2] + "\" is not a number of decibels");
+        float dB = 0.0f;
+        if (!app_.audioMixer().GetFloat(a[1], dB))
+            return Fail(c, "the mixer exposes no parameter \"" + a[1] + "\"");
+        return std::fabs(dB - *v) < 1e-3 ? Step::Next
+                                         : Fail(c, a[1] + " is " + engine::FormatFloat(dB) + " dB");
+    }
     return Fail(c, "unknown expectation; use scene, shown, hidden, text, pref, no-pref, file, "
-                   "no-file, room, locked, unlocked or time-scale");
+                   "no-file, room, locked, unlocked, time-scale, playing, silent or mixer");
+}
+
+// A source sounds when its clip plays and reaches the speakers through the mixer.
+ScriptRunner::Step ScriptRunner::ExpectSound(const ScriptCommand& c) {
+    const std::string& path = c.args[1];
+    engine::GameObject* go = app_.Find(path);
+    engine::AudioSource* source = go != nullptr ? go->GetComponent<engine::AudioSource>() : nullptr;
+    if (source == nullptr) return Fail(c, "no active sound source \"" + path + "\"");
+    const float audible = source->audibleVolume();
+    const bool sounding = source->isPlaying() && audible > 0.0f;
+    if (sounding == (c.args[0] == "playing")) return Step::Next;
+    if (sounding) return Fail(c, "\"" + path + "\" plays \"" + source->clip().name() + "\"");
+    if (!source->isPlaying()) return Fail(c, "\"" + path + "\" plays nothing");
+    return Fail(c, "\"" + path + "\" plays \"" + source->clip().name() + "\" at volume 0");
 }
 
 std::optional<engine::Vector3> ScriptRunner::TargetPosition(const std::string& name) const {

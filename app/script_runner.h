@@ -33,6 +33,7 @@ private:
 
     Step Execute(const ScriptCommand& command);
     Step Expect(const ScriptCommand& command);
+    Step ExpectSound(const ScriptCommand& command);
     Step WalkTo(const ScriptCommand& command);
     Step LookAt(const ScriptCommand& command);
     Step Use(const ScriptCommand& command);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/game_mixer.h"
+#include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
 #include "gameplay/layers.h"
 #include "content/player_template.h"
@@ -248,12 +250,8 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
 }  // namespace
 
 void GameplayScene::Build(Application& app) {
-    // The game's mixer and the parameters it exposes (the SFX groups carry their own trims).
-    engine::AudioMixer& mixer = app.audioMixer();
-    for (const char* parameter : {"MasterVolume", "MusicVolume", "SfxVolume"})
-        if (!mixer.HasParameter(parameter)) mixer.ExposeParameter(parameter, 0.0f);
-    if (!mixer.HasParameter("Sfx20dBvolume")) mixer.ExposeParameter("Sfx20dBvolume", 20.0f);
-    if (!mixer.HasParameter("Sfx5dBvolume")) mixer.ExposeParameter("Sfx5dBvolume", 5.0f);
+    // The game's mixer: its exposed volumes and its groups.
+    GameMixer::Setup(app);
 
     // The managers that normally come with the first scenes; a second copy removes itself.
     GameObject& services = app.CreateGameObject("Services");
@@ -296,14 +294,9 @@ void GameplayScene::Build(Application& app) {
     }
 
     GameObject& managerObj = app.CreateGameObject("GameplayManager");
-    auto& music = managerObj.AddComponent<engine::AudioSource>();
-    music.SetPlayOnAwake(false);  // the run's music starts with the music work
-    music.SetClip(SoundTable::BackgroundMusic());
-    music.SetLoop(true);
     auto& manager = managerObj.AddComponent<GameplayManager>();
     manager._playerMoveController = Ref<PlayerMoveController>(controller);
     manager._mobileRigBtnsRefs = Ref<MobileRigBtnsRefs>(rig);
-    manager._bgMusicSfxPlayer = Ref<engine::AudioSource>(music);
     manager._gameOverUICanvasObj = Ref<GameObject>(gameOver);
     manager._noThanksBtnObj = Ref<GameObject>(noThanks.gameObject());
     manager._reviveAdsBtn = Ref<engine::Button>(revive);
@@ -314,6 +307,9 @@ void GameplayScene::Build(Application& app) {
     if (auto* exit = managers.back()->transform().Find("Hotel Exit"))
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
+
+    // Last: it routes every source built above to the mixer.
+    HotelAudio::Build(app, manager, managers, rooms);
 }
 
 }  // namespace wendrimar

@@ -1,5 +1,7 @@
 #include "content/run_test_scene.h"
 
+#include "content/game_mixer.h"
+#include "content/hotel_music.h"
 #include "engine/application.h"
 #include "engine/audio_clip.h"
 #include "engine/audio_mixer.h"
@@ -29,8 +31,7 @@ engine::GameObject& Child(engine::Application& app, engine::GameObject& parent, 
 }  // namespace
 
 void RunTestScene::Register(engine::Application& app, int roomCount) {
-    if (!app.audioMixer().HasParameter("MasterVolume"))
-        app.audioMixer().ExposeParameter("MasterVolume", 0.0f);
+    GameMixer::Setup(app);
     app.scenes().Register(kMainMenuScene, [](engine::Application&) {});
     app.scenes().Register(kGameplayScene,
                           [roomCount](engine::Application& a) { Build(a, roomCount); });
@@ -65,15 +66,14 @@ void RunTestScene::Build(engine::Application& app, int roomCount) {
     noThanks.AddComponent<engine::Button>();
     auto& revive = Child(app, gameOver, "ReviveButton").AddComponent<engine::Button>();
 
-    auto& music = app.CreateGameObject("BgMusic").AddComponent<engine::AudioSource>();
-    music.SetPlayOnAwake(false);
-    music.SetClip(engine::AudioClip(kBgMusicClip, kBgMusicLength));
-
     engine::GameObject& managerObject = app.CreateGameObject(kManagerPath);
     auto& manager = managerObject.AddComponent<GameplayManager>();
     manager._playerMoveController = controller;
     manager._mobileRigBtnsRefs = hud;
-    manager._bgMusicSfxPlayer = music;
+    RunMusicClips clips;
+    clips.backgroundMusic = engine::AudioClip(kBgMusicClip, kBgMusicLength);
+    HotelMusic::BuildRunSounds(app, manager, clips);
+    HotelMusic::BuildHorrorCanvas(app, manager);
     manager._gameOverUICanvasObj = gameOver;
     manager._noThanksBtnObj = noThanks;
     manager._reviveAdsBtn = revive;
@@ -139,7 +139,7 @@ engine::Button* RunTestScene::ButtonAt(engine::Application& app, const char* pat
 }
 
 engine::AudioSource* RunTestScene::BgMusic(engine::Application& app) {
-    engine::GameObject* object = app.Find("BgMusic");
+    engine::GameObject* object = app.Find(kBgMusicPath);
     return object != nullptr ? object->GetComponent<engine::AudioSource>() : nullptr;
 }
 

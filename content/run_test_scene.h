@@ -19,7 +19,8 @@ class RoomManager;
 // A small stand-in for the hotel, for the run manager's tests and smoke runs: a run manager wired
 // to a player, the touch HUD's run panels, the game-over panel, the background music and a short
 // chain of rooms, each with its exit door. Only the first room starts switched on, as in the
-// hotel. Registered as "MainMenu" (an empty scene, build index 0) and "Gameplay" (build index 1).
+// hotel, with the hotel's music, scare sounds and horror canvas. Registered as "MainMenu" (an
+// empty scene, build index 0) and "Gameplay" (build index 1).
 class RunTestScene {
 public:
     static constexpr const char* kGameplayScene = "Gameplay";
@@ -39,8 +40,9 @@ public:
     static constexpr const char* kGameOverPanelPath = "GameOverCanvas";
     static constexpr const char* kNoThanksButtonPath = "GameOverCanvas/NoThanksButton";
     static constexpr const char* kReviveButtonPath = "GameOverCanvas/ReviveButton";
+    static constexpr const char* kBgMusicPath = "GameplayManager/Background Music";
 
-    // Registers both scenes, and exposes the mixer's "MasterVolume" at 0 dB.
+    // Registers both scenes, and sets up the game's mixer.
     static void Register(engine::Application& app, int roomCount);
     // Builds the gameplay scene's objects into the scene being built.
     static void Build(engine::Application& app, int roomCount);

@@ -284,6 +284,14 @@ void Application::SafeCall(Component& component, const char* what,
 
 void Application::RunFrame(double realDeltaSeconds) {
     realDeltaSeconds = std::max(0.0, realDeltaSeconds);
+    // What the frame records reaches the trace's readers when the frame is over, however it ends.
+    struct FrameTrace {
+        Trace& trace;
+        explicit FrameTrace(Trace& t) : trace(t) { trace.BeginFrame(); }
+        ~FrameTrace() { trace.EndFrame(); }
+        FrameTrace(const FrameTrace&) = delete;
+        FrameTrace& operator=(const FrameTrace&) = delete;
+    } frameTrace(trace_);
     // 1. Clocks and input.
     ++time_.frameCount;
     time_.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);

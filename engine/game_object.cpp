@@ -1,5 +1,7 @@
 #include "engine/game_object.h"
 
+#include <cstdint>
+
 #include "engine/application.h"
 
 namespace engine {
@@ -19,7 +21,10 @@ void GameObject::SetActive(bool active) {
     bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
-    if (live_) App().trace().Record(active ? "show" : "hide", Path());
+    if (live_) {
+        const std::uint64_t subject = (std::uint64_t{Id().index} << 32) | Id().generation;
+        App().trace().RecordActivation(active, Path(), subject);
+    }
     App().OnActiveChanged(*this, wasActive);
 }
 

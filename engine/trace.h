@@ -12,6 +12,11 @@ namespace engine {
 // A record of what the game shows and does, for the person watching a headless run and for
 // tools. Sources call Record with a kind ("scene", "pref", "file", "text", ...) and a readable
 // text; fields carry the same facts for machines. The clock stamps are filled by the engine.
+//
+// Within a frame (between BeginFrame and EndFrame) events are held and handed on, in the order
+// they were recorded, when the frame ends. What is shown for a moment inside one frame is never
+// on screen: an object hidden and shown again (or shown and hidden again) within one frame is no
+// change, and neither of its two events is handed on.
 class Trace {
 public:
     struct Event {
@@ -26,6 +31,13 @@ public:
 
     void Record(std::string_view kind, std::string_view text,
                 std::map<std::string, std::string> fields = {});
+    // A show or hide of one object; `subject` tells that object apart from others of the same
+    // path, for the within-a-frame rule above.
+    void RecordActivation(bool shown, std::string_view path, std::uint64_t subject);
+
+    void BeginFrame() { inFrame_ = true; }
+    // Hands on what the frame recorded; safe to call outside a frame.
+    void EndFrame();
 
     void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -39,6 +51,18 @@ public:
     static std::string FormatJson(const Event& event);
 
 private:
+    struct Held {
+        Event event;
+        std::uint64_t subject = 0;  // activation events only
+        bool activation = false;
+        bool dropped = false;
+    };
+    Event Stamp(std::string_view kind, std::string_view text,
+                std::map<std::string, std::string> fields) const;
+    void Deliver(Event event);
+
+    std::vector<Held> held_;
+    bool inFrame_ = false;
     std::vector<Event> events_;
     std::vector<Sink> sinks_;
     Clock clock_;

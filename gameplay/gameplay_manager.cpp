@@ -37,10 +37,12 @@ void GameplayManager::Awake() {
 }
 
 void GameplayManager::Start() {
+    KeepDefaultMusicVolumes();
     HideRunPanelsAtStart();
     if (_playerMoveController)
         playerTR = engine::Ref<engine::Transform>(_playerMoveController->transform());
     WireTouchButtons();
+    bgMusicRoutine = StartCoroutine(BgMusicLoopRoutine());
     RestoreRunOnStart();
     ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
     playtimeRoutine = StartCoroutine(PlaytimeCounterRoutine());
@@ -53,6 +55,8 @@ std::function<void()> GameplayManager::FindInvokable(std::string_view methodName
         {"OnPlayerPickedUpCoin", &GameplayManager::OnPlayerPickedUpCoin},
         {"OnPlayerFinishedUpTheGame", &GameplayManager::OnPlayerFinishedUpTheGame},
         {"StopPlayerMovementAndRotation", &GameplayManager::StopPlayerMovementAndRotation},
+        {"StopBgMusic", &GameplayManager::StopBgMusic},
+        {"StopEscapeMusic", &GameplayManager::StopEscapeMusic},
     };
     return table.Bind(*this, methodName);
 }
@@ -104,6 +108,7 @@ void GameplayManager::HideRunPanelsAtStart() {
     // The set pieces, monsters and lights of the scripted rooms hide their own objects; these
     // are the run's panels.
     SetGameObjectActive(_gameOverUICanvasObj, false);
+    HideHorrorEffectsAtStart();
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
         SetGameObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
         SetGameObjectActive(rig->_checkpointTextObj, false);

@@ -11,6 +11,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "engine/sprite.h"
 #include "engine/vector3.h"
 #include "gameplay/progress_save_data.h"
 
@@ -19,6 +20,7 @@ class Application;
 class AudioSource;
 class Button;
 class GameObject;
+class Image;
 class Transform;
 }  // namespace engine
 
@@ -46,7 +48,7 @@ struct GameplayManagerStatics {
 // The implementation is split by concern: gameplay_manager.cpp (instance, start-up, restore and
 // fresh start), _progress.cpp (rooms, milestones, coins, finish, play time, scene events),
 // _game_over.cpp (game over, revive, restart, ads), _save.cpp (the progress file), _audio.cpp
-// (mute) and _door_offer.cpp (the locked-door offer).
+// (mute), _music.cpp (the music and the two scares) and _door_offer.cpp (the locked-door offer).
 class GameplayManager : public engine::Component {
 public:
     // --- Scene values ----------------------------------------------------------------------------
@@ -58,6 +60,18 @@ public:
     engine::Ref<engine::Button> _reviveAdsBtn;
     // Element i is room i + 1.
     std::vector<engine::Ref<RoomManager>> _allRoomsManagers;
+
+    // --- Scene values: music and scares ----------------------------------------------------------
+    engine::Ref<engine::AudioSource> _escapeSfxPlayer;
+    engine::Ref<engine::AudioSource> _tensionRiserSfxPlayer;
+    // The scare sound; both scares last as long as its clip.
+    engine::Ref<engine::AudioSource> _horrorEvtSfxPlayer;
+    engine::Ref<engine::GameObject> _horrorUICanvasObj;  // carries the horror canvas
+    engine::Ref<engine::GameObject> _depthMonsterUIPanel;
+    engine::Ref<engine::GameObject> _KillMonstersUIPanel;
+    engine::Ref<engine::Image> _ambushMonsterKillImage;
+    // One kill picture per look of the ambush monster.
+    std::vector<engine::SpritePtr> _ambushSprites;
 
     // --- Run state -------------------------------------------------------------------------------
     std::string progressFileName = ProgressSaveData::kFileName;
@@ -151,6 +165,38 @@ public:
     // --- Sound -----------------------------------------------------------------------------------
     void ControlMasterVolumeState(bool mute);
 
+    // --- Music and scares ------------------------------------------------------------------------
+    // Every fade takes this long, and a fade back in always does, whatever its caller asks.
+    static constexpr float kMusicFadeSeconds = 0.5f;
+    // The silence between two plays of the background music, in seconds.
+    static constexpr float kMinMusicSilence = 0.5f;
+    static constexpr float kMaxMusicSilence = 3.75f;
+    static constexpr float kMusicPollSeconds = 1.0f;
+    static constexpr int kAmbushKillCanvasOrder = 101;
+    static constexpr int kDepthMonsterCanvasOrder = 1;
+    static constexpr float kDepthMonsterShowDelay = 0.05f;
+    // The depth picture leaves this long before the scare sound ends...
+    static constexpr float kDepthMonsterEarlyHide = 2.5f;
+    // ...and the canvas this long after the picture.
+    static constexpr float kDepthMonsterCanvasLinger = 2.75f;
+
+    float DefaultBgMusicVolume() const { return defaultBgMusicVolume; }
+    float DefaultEscapeMusicVolume() const { return defaultEscapeMusicVolume; }
+    engine::RoutineHandle BgMusicRoutine() const { return bgMusicRoutine; }
+
+    engine::Routine BgMusicLoopRoutine();
+    void PlayOrFadeOutBgMusic(bool fadeOut, float duration);
+    void ControlEscapeMusic(bool play, bool fadeOutBgMusic, bool useCustomVolume,
+                            float customVolume);
+    void StopBgMusic();
+    void StopEscapeMusic();
+    // The ambush monster's kill: its picture for the scare sound's length, then the game over.
+    void PlayAmbushDeathUIEffect(int spriteIndex);
+    engine::Routine AmbushDeathEffectRoutine(int spriteIndex);
+    // A scare without consequence; nothing while the magic wand protects the player.
+    void PlaySuddenDepthMonster();
+    engine::Routine DepthMonsterEffectRoutine();
+
     // --- Locked-door offer -----------------------------------------------------------------------
     // An empty action keeps the one already stored.
     void OnShowOpenDoorNowPanelEvent(std::function<void()> doorAction);
@@ -173,6 +219,12 @@ private:
     void HideRunPanelsAtStart();
     void WireTouchButtons();
     void ShowCoinsCount(int coins);
+    void KeepDefaultMusicVolumes();
+    void HideHorrorEffectsAtStart();
+    // Music.
+    void FadeSource(engine::AudioSource& source, float volume, float duration);
+    void SetHorrorCanvasOrder(int order);
+    float HorrorClipLength() const;
     // Rooms.
     RoomManager* RoomOf(int roomNumber) const;
     void ShowRoom(int roomNumber);
@@ -203,6 +255,10 @@ private:
     // Real time of the last playtime credit, or of the counter's start before the first credit.
     double lastPlaytimeFlush = 0.0;
     engine::RoutineHandle playtimeRoutine;
+    // The music sources' volumes as the scene set them.
+    float defaultBgMusicVolume = 0.0f;
+    float defaultEscapeMusicVolume = 0.0f;
+    engine::RoutineHandle bgMusicRoutine;
 };
 
 }  // namespace wendrimar

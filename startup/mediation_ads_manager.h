@@ -8,6 +8,7 @@
 #include "engine/ref.h"
 #include "sdk/mediation_sdk.h"
 #include "sdk/mediation_types.h"
+#include "startup/rewarded_outcome.h"
 
 namespace engine {
 class Application;
@@ -27,6 +28,8 @@ namespace wendrimar {
 //   - ShowRewardedVideoForAReward: the handler gets true once the reward is earned, false when
 //     ads are not running, nothing is loaded, the video fails to show or the player closes it
 //     before the reward. A new request replaces an unanswered handler.
+//   - ShowRewardedVideoForAnOutcome: the same request, answered once with how it ended, so that
+//     a caller can tell a video closed early from one that never showed.
 //
 // A persistent single instance: the first one created is kept for the whole run and survives
 // scene loads; a later duplicate destroys its own object when it is created.
@@ -34,6 +37,7 @@ class MediationAdsManager : public engine::Component {
 public:
     using InterstitialCallback = std::function<void()>;
     using RewardedCallback = std::function<void(bool)>;
+    using RewardedOutcomeCallback = std::function<void(RewardedOutcome)>;
 
     // The built-in app key, enciphered for TextDecryptor (it deciphers to the simulated SDK's
     // key). A setting, so that a build can carry another.
@@ -53,7 +57,7 @@ private:
     sdk::BannerPosition _mediationBannerPos = sdk::BannerPosition::Top;
     bool initInProgress = false;
     InterstitialCallback pendingInterstitialCallback;
-    RewardedCallback pendingRewardedCallback;
+    RewardedOutcomeCallback pendingRewardedCallback;
     bool restartCooldownOnClose = true;
     int interstitialRetryCount = 0;
     int rewardedRetryCount = 0;
@@ -94,6 +98,7 @@ public:
     // --- Ad requests -----------------------------------------------------------------------------
     void ShowInterstitialsAds(InterstitialCallback action);
     void ShowRewardedVideoForAReward(RewardedCallback resultHandler);
+    void ShowRewardedVideoForAnOutcome(RewardedOutcomeCallback outcomeHandler);
     // Without the cooldown test; `countCooldown` says whether this one restarts the cooldown.
     void ForceShowInterstitialAds(InterstitialCallback action, bool countCooldown);
 
@@ -142,7 +147,7 @@ private:
     void SendAudienceDeclarations(sdk::MediationSdk& mediationSdk);
     void RegisterAdHandlers(sdk::MediationSdk& mediationSdk);
     void RunPendingInterstitialCallback();
-    void AnswerPendingRewarded(bool earned);
+    void AnswerPendingRewarded(RewardedOutcome outcome);
     // 2^min(7, failures) seconds.
     static float RetryDelay(int failures);
 };

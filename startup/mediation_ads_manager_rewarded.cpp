@@ -6,13 +6,22 @@
 namespace wendrimar {
 
 void MediationAdsManager::ShowRewardedVideoForAReward(RewardedCallback resultHandler) {
-    pendingRewardedCallback = std::move(resultHandler);
+    RewardedOutcomeCallback asOutcome;
+    if (resultHandler)
+        asOutcome = [handler = std::move(resultHandler)](RewardedOutcome outcome) {
+            handler(outcome == RewardedOutcome::Earned);
+        };
+    ShowRewardedVideoForAnOutcome(std::move(asOutcome));
+}
+
+void MediationAdsManager::ShowRewardedVideoForAnOutcome(RewardedOutcomeCallback outcomeHandler) {
+    pendingRewardedCallback = std::move(outcomeHandler);
     if (_adsInitialized && IsRewardedVideoAdReady()) {
         Sdk().ShowRewardedVideo();
         return;
     }
     if (_adsInitialized) LoadRewardedIfNeeded();
-    AnswerPendingRewarded(false);
+    AnswerPendingRewarded(RewardedOutcome::NotEarned);
 }
 
 bool MediationAdsManager::IsRewardedVideoAdReady() {
@@ -36,19 +45,19 @@ void MediationAdsManager::OnRewardedUnavailable() {
 }
 
 void MediationAdsManager::OnRewardedShowFailed(sdk::AdError) {
-    AnswerPendingRewarded(false);
+    AnswerPendingRewarded(RewardedOutcome::NotEarned);
     LoadRewardedIfNeeded();
 }
 
 void MediationAdsManager::OnRewardedEarned(sdk::Reward) {
-    AnswerPendingRewarded(true);
+    AnswerPendingRewarded(RewardedOutcome::Earned);
     LoadRewardedIfNeeded();
 }
 
 // The reward report comes before the close, so a handler still waiting here was not rewarded.
 // It must hear so: every caller paused the game before asking and resumes only in its handler.
 void MediationAdsManager::OnRewardedClosed() {
-    AnswerPendingRewarded(false);
+    AnswerPendingRewarded(RewardedOutcome::ClosedEarly);
     LoadRewardedIfNeeded();
 }
 
@@ -57,9 +66,9 @@ void MediationAdsManager::OnRewardedClosed() {
 
 // Taken out before it runs: each handler is answered at most once, and one that asks for another
 // video keeps its new request.
-void MediationAdsManager::AnswerPendingRewarded(bool earned) {
-    RewardedCallback handler = std::exchange(pendingRewardedCallback, nullptr);
-    if (handler) handler(earned);
+void MediationAdsManager::AnswerPendingRewarded(RewardedOutcome outcome) {
+    RewardedOutcomeCallback handler = std::exchange(pendingRewardedCallback, nullptr);
+    if (handler) handler(outcome);
 }
 
 }  // namespace wendrimar

@@ -371,6 +371,34 @@ TEST(MediationAdsManagerTest, AShownRewardedVideoAnswersOnceWithWhetherItWasEarn
     }
 }
 
+TEST(MediationAdsManagerTest, TheOutcomeFormTellsAVideoLeftEarlyFromOneThatNeverShowed) {
+    struct OutcomeCase {
+        Outcome shown;
+        RewardedOutcome heard;
+    };
+    for (const OutcomeCase& c : {OutcomeCase{Outcome::Completed, RewardedOutcome::Earned},
+                                 OutcomeCase{Outcome::ClosedEarly, RewardedOutcome::ClosedEarly},
+                                 OutcomeCase{Outcome::ShowFailed, RewardedOutcome::NotEarned}}) {
+        SCOPED_TRACE(sdk::ToString(c.shown));
+        AdsWorld world;
+        world.Initialise();
+        world.ads.SetNextShowOutcome(c.shown);
+        std::vector<RewardedOutcome> heard;
+        world.manager.ShowRewardedVideoForAnOutcome(
+            [&heard](RewardedOutcome outcome) { heard.push_back(outcome); });
+        world.RunUntil(world.Now() + 12.0);
+        EXPECT_EQ(heard, std::vector<RewardedOutcome>{c.heard});
+    }
+    // Nothing loaded: not earned, at once.
+    AdsWorld world;
+    world.ads.SetFill(AdUnit::RewardedVideo, false);
+    world.Initialise();
+    std::vector<RewardedOutcome> heard;
+    world.manager.ShowRewardedVideoForAnOutcome(
+        [&heard](RewardedOutcome outcome) { heard.push_back(outcome); });
+    EXPECT_EQ(heard, std::vector<RewardedOutcome>{RewardedOutcome::NotEarned});
+}
+
 TEST(MediationAdsManagerTest, ANewRewardedRequestReplacesAnUnansweredOne) {
     AdsWorld world;
     world.Initialise();

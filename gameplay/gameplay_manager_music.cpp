@@ -1,0 +1,159 @@
+// The run's music and its two full-screen scares: the background music loop with its silences,
+// the escape music of the chases, the ambush kill picture that ends the run and the sudden
+// depth-monster picture that only frightens.
+#include "engine/application.h"
+#include "engine/audio_source.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/tween_manager.h"
+#include "gameplay/gameplay_manager.h"
+
+namespace wendrimar {
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void GameplayManager::KeepDefaultMusicVolumes() {
+    if (engine::AudioSource* music = _bgMusicSfxPlayer.Get()) defaultBgMusicVolume = music->volume();
+    if (engine::AudioSource* escape = _escapeSfxPlayer.Get())
+        defaultEscapeMusicVolume = escape->volume();
+}
+
+void GameplayManager::HideHorrorEffectsAtStart() {
+    SetGameObjectActive(_horrorUICanvasObj, false);
+    SetGameObjectActive(_depthMonsterUIPanel, false);
+    SetGameObjectActive(_KillMonstersUIPanel, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Music
+
+engine::Routine GameplayManager::BgMusicLoopRoutine() {
+    for (;;) {
+        engine::AudioSource* music = _bgMusicSfxPlayer.Get();
+        if (music == nullptr) co_return;
+        music->Play();
+        const double length = music->clip().length();
+        co_await engine::WaitForSeconds(length);
+        // A fade-out or a mute may have stopped it meanwhile; it comes back after a silence.
+        while (_bgMusicSfxPlayer && _bgMusicSfxPlayer->isPlaying()) {
+            co_await engine::WaitForSeconds(kMusicPollSeconds);
+        }
+        const double silence = App().random().Range(kMinMusicSilence, kMaxMusicSilence);
+        co_await engine::WaitForSeconds(silence);
+    }
+}
+
+void GameplayManager::PlayOrFadeOutBgMusic(bool fadeOut, float duration) {
+    engine::AudioSource* music = _bgMusicSfxPlayer.Get();
+    if (music == nullptr) return;
+    if (fadeOut) {
+        FadeSource(*music, 0.0f, duration);
+        Invoke("StopBgMusic", duration);
+        return;
+    }
+    // Coming back cancels a stop still pending from a fade-out, which would cut the music
+    // just brought back.
+    CancelInvoke("StopBgMusic");
+    FadeSource(*music, defaultBgMusicVolume, kMusicFadeSeconds);
+    // A track already under way goes on rather than start over.
+    if (!music->isPlaying()) music->Play();
+}
+
+void GameplayManager::ControlEscapeMusic(bool play, bool fadeOutBgMusic, bool useCustomVolume,
+                                         float customVolume) {
+    if (engine::AudioSource* escape = _escapeSfxPlayer.Get()) {
+        if (play) {
+            CancelInvoke("StopEscapeMusic");
+            const float target = useCustomVolume ? customVolume : defaultEscapeMusicVolume;
+            FadeSource(*escape, target, kMusicFadeSeconds);
+            if (!escape->isPlaying()) escape->Play();
+        } else {
+            FadeSource(*escape, 0.0f, kMusicFadeSeconds);
+            Invoke("StopEscapeMusic", kMusicFadeSeconds);
+        }
+    }
+    PlayOrFadeOutBgMusic(fadeOutBgMusic, kMusicFadeSeconds);
+}
+
+void GameplayManager::StopBgMusic() {
+    if (engine::AudioSource* music = _bgMusicSfxPlayer.Get()) music->Stop();
+}
+
+void GameplayManager::StopEscapeMusic() {
+    if (engine::AudioSource* escape = _escapeSfxPlayer.Get()) escape->Stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scares
+
+void GameplayManager::PlayAmbushDeathUIEffect(int spriteIndex) {
+    StartCoroutine(AmbushDeathEffectRoutine(spriteIndex));
+}
+
+engine::Routine GameplayManager::AmbushDeathEffectRoutine(int spriteIndex) {
+    // An index the scene has no picture for keeps the picture as it is: the run must still end.
+    const bool known = spriteIndex >= 0 && spriteIndex < static_cast<int>(_ambushSprites.size());
+    if (engine::Image* image = _ambushMonsterKillImage.Get(); image != nullptr && known)
+        image->SetSprite(_ambushSprites[static_cast<std::size_t>(spriteIndex)]);
+    SetHorrorCanvasOrder(kAmbushKillCanvasOrder);
+    SetGameObjectActive(_depthMonsterUIPanel, false);
+    SetGameObjectActive(_KillMonstersUIPanel, true);
+    SetGameObjectActive(_horrorUICanvasObj, true);
+    if (engine::AudioSource* scare = _horrorEvtSfxPlayer.Get()) scare->Play();
+    const double length = HorrorClipLength();
+    co_await engine::WaitForSeconds(length);
+
+    ShowPlayerGameOverUI();
+    SetGameObjectActive(_depthMonsterUIPanel, false);
+    SetGameObjectActive(_KillMonstersUIPanel, false);
+    SetGameObjectActive(_horrorUICanvasObj, false);
+}
+
+void GameplayManager::PlaySuddenDepthMonster() {
+    if (PlayerIsProtectedByMagicWand()) return;
+    StartCoroutine(DepthMonsterEffectRoutine());
+}
+
+engine::Routine GameplayManager::DepthMonsterEffectRoutine() {
+    SetHorrorCanvasOrder(kDepthMonsterCanvasOrder);
+    SetGameObjectActive(_depthMonsterUIPanel, false);
+    SetGameObjectActive(_KillMonstersUIPanel, false);
+    SetGameObjectActive(_horrorUICanvasObj, true);
+    co_await engine::WaitForSeconds(kDepthMonsterShowDelay);
+
+    SetGameObjectActive(_depthMonsterUIPanel, true);
+    if (engine::AudioSource* scare = _horrorEvtSfxPlayer.Get()) scare->Play();
+    const double shown = HorrorClipLength() - kDepthMonsterEarlyHide;
+    if (shown > 0.0) {
+        co_await engine::WaitForSeconds(shown);
+    }
+
+    SetGameObjectActive(_depthMonsterUIPanel, false);
+    co_await engine::WaitForSeconds(kDepthMonsterCanvasLinger);
+
+    SetGameObjectActive(_horrorUICanvasObj, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private steps
+
+void GameplayManager::FadeSource(engine::AudioSource& source, float volume, float duration) {
+    // The latest fade is the one that counts; an earlier one still running would fight it.
+    engine::TweenManager& tweens = App().tweens();
+    tweens.Kill(source);
+    tweens.DOFade(source, volume, duration);
+}
+
+void GameplayManager::SetHorrorCanvasOrder(int order) {
+    if (engine::GameObject* canvasObj = _horrorUICanvasObj.Get())
+        if (auto* canvas = canvasObj->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(order);
+}
+
+float GameplayManager::HorrorClipLength() const {
+    engine::AudioSource* scare = _horrorEvtSfxPlayer.Get();
+    return scare != nullptr ? scare->clip().length() : 0.0f;
+}
+
+}  // namespace wendrimar
