@@ -11,6 +11,7 @@
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
 #include "engine/file_store.h"
+#include "gameplay/progress_save_data.h"
 #include "startup/text_cipher_settings.h"
 
 namespace wendrimar {
@@ -34,12 +35,16 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     try {
-        GameRunner runner(options, out);
+        GameRunner runner(options, out, err);
         if (options.demo) {
-            // A saved game continues at its checkpoint; otherwise the walk starts in room 1.
-            bool saved = runner.app().files().Exists(SceneCatalog::SavedFiles().front());
+            // A saved game continues at its checkpoint. Anything else (no file, a damaged one,
+            // a run stopped before the checkpoint) starts the walk over from room 1.
+            std::optional<ProgressSaveData> saved =
+                ProgressSaveData::Load(runner.app(), SceneCatalog::SavedFiles().front());
+            bool atCheckpoint = saved && saved->checkpointRoom != 0;
+            if (!atCheckpoint) runner.ForgetSavedGame();
             std::string file = std::string(WENDRIMAR_SOURCE_DIR) + "/content/scripts/" +
-                               (saved ? "continue.play" : "demo.play");
+                               (atCheckpoint ? "continue.play" : "demo.play");
             script = ReadWholeFile(file);
             if (!script) {
                 err << "wendrimar play: cannot read the demo script " << file << '\n';
@@ -62,7 +67,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             runner.RunToLimit();
         if (!options.mapFile.empty()) {
             std::string error;
-            if (!runner.WriteMap(options.mapFile, error)) {
+            if (!runner.WriteMap(error)) {
                 err << "wendrimar play: " << error << '\n';
                 return 1;
             }
@@ -112,7 +117,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     framesOpt->excludes(secondsOpt);
     playCmd->add_flag("--realtime", play.realtime, "Pace frames to the wall clock");
     playCmd->add_option("--trace", play.traceFile, "Also write the trace as JSON lines to FILE");
-    playCmd->add_flag("--quiet", play.quiet, "Print no readable trace");
+    playCmd->add_flag("--quiet", play.quiet, "Print no readable trace (warnings still print)");
+    playCmd->add_flag("--verbose", play.verbose, "Also print the log's info lines on stderr");
     playCmd->add_option("--script", play.scriptFile,
                         "Play this script; the run ends with it (exit 2 when an expect fails)")
         ->check(CLI::ExistingFile);

@@ -1,7 +1,9 @@
 #include "app/game_runner.h"
 
 #include <chrono>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
@@ -20,10 +22,30 @@
 
 namespace wendrimar {
 
-GameRunner::GameRunner(const PlayOptions& options, std::ostream& out)
+namespace {
+
+// Opens an output file the run will write, so that a bad path fails at once with its reason.
+void OpenOutput(std::ofstream& stream, const std::string& file, const char* what) {
+    errno = 0;
+    stream.open(file, std::ios::out | std::ios::trunc);
+    if (!stream)
+        throw std::runtime_error(std::string("cannot write the ") + what + " to " + file + ": " +
+                                 (errno ? std::strerror(errno) : "open failed"));
+}
+
+}  // namespace
+
+GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out) {
+    if (!options_.traceFile.empty()) OpenOutput(traceFile_, options_.traceFile, "trace");
+    if (!options_.mapFile.empty()) OpenOutput(mapFile_, options_.mapFile, "map");
     engine::ApplicationOptions appOptions;
     appOptions.seed = options.seed;
+    appOptions.logSink = [&err, verbose = options.verbose](engine::LogLevel level,
+                                                           std::string_view text) {
+        if (level == engine::LogLevel::Info && !verbose) return;
+        err << "wendrimar: " << engine::ToString(level) << ": " << text << '\n';
+    };
     engine::Log bootLog;
     auto folder = engine::DataFolder(bootLog).Resolve(options.dataDir);
     if (!folder)
@@ -35,8 +57,7 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out)
     if (!options_.quiet)
         app_->trace().AddSink(
             [this](const engine::Trace::Event& e) { out_ << engine::Trace::FormatReadable(e) << '\n'; });
-    if (!options_.traceFile.empty()) {
-        traceFile_.open(options_.traceFile, std::ios::out | std::ios::trunc);
+    if (traceFile_.is_open()) {
         app_->trace().AddSink(
             [this](const engine::Trace::Event& e) { traceFile_ << engine::Trace::FormatJson(e) << '\n'; });
     }
@@ -108,14 +129,14 @@ std::string GameRunner::RunScript(const std::string& scriptText) {
     return failure;
 }
 
-bool GameRunner::WriteMap(const std::string& file, std::string& error) {
-    std::ofstream out(file, std::ios::out | std::ios::trunc);
-    if (!out) {
-        error = "cannot write " + file;
-        return false;
-    }
-    out << map_.Render(*app_, walked_);
-    return static_cast<bool>(out);
+bool GameRunner::WriteMap(std::string& error) {
+    errno = 0;
+    mapFile_ << map_.Render(*app_, walked_);
+    mapFile_.flush();
+    if (mapFile_) return true;
+    error = "cannot write the map to " + options_.mapFile + ": " +
+            (errno ? std::strerror(errno) : "write failed");
+    return false;
 }
 
 std::int64_t GameRunner::RunToLimit() {

@@ -19,8 +19,10 @@ class ScriptRunner;
 // frames on the simulated clock, or paced to the wall clock.
 class GameRunner {
 public:
-    // Throws std::runtime_error when no data folder can be named or made.
-    GameRunner(const PlayOptions& options, std::ostream& out);
+    // Throws std::runtime_error when no data folder can be named or made, or when the trace or
+    // map file cannot be opened for writing (found before the run, not after it). Log warnings
+    // and errors go to `err`, info lines too when verbose.
+    GameRunner(const PlayOptions& options, std::ostream& out, std::ostream& err);
     ~GameRunner();
 
     engine::Application& app() { return *app_; }
@@ -32,11 +34,13 @@ public:
     // Plays a script to its end (or its first failure); the frame and time limits still apply
     // when given. Returns the failure, empty when the script passed.
     std::string RunScript(const std::string& scriptText);
-    // Writes the SVG map of the level and the walked path.
-    bool WriteMap(const std::string& file, std::string& error);
+    // Writes the SVG map of the level and the walked path to the file opened at the start.
+    bool WriteMap(std::string& error);
+
+    // Deletes the saved game: the preferences and the files the game writes.
+    void ForgetSavedGame();
 
 private:
-    void ForgetSavedGame();
     void FollowNavigationMesh(ScriptRunner& runner);
     // The frames asked for by --frames or --seconds; none when neither was given.
     std::optional<std::int64_t> FrameLimit() const;
@@ -46,6 +50,7 @@ private:
     MapWriter map_;
     std::ostream& out_;
     std::ofstream traceFile_;
+    std::ofstream mapFile_;
     std::unique_ptr<engine::Application> app_;
 };
 

@@ -15,7 +15,8 @@ struct PlayOptions {
     bool realtime = false;
     double frameSeconds = 1.0 / 60.0;
     std::string traceFile;          // JSON lines, when set
-    bool quiet = false;             // no readable trace on standard output
+    bool quiet = false;             // no readable trace on standard output (warnings still print)
+    bool verbose = false;           // also print the log's info lines on standard error
     std::string scriptFile;         // play this script; the run ends with it
     std::string mapFile;            // write an SVG map of the scene and the walk at the end
     bool fresh = false;             // forget the saved game before starting

@@ -275,8 +275,17 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
         return std::fabs(dB - *v) < 1e-3 ? Step::Next
                                          : Fail(c, a[1] + " is " + engine::FormatFloat(dB) + " dB");
     }
+    if ((what == "protected" || what == "unprotected") && need(1)) {
+        GameplayManager* manager = GameplayManager::Instance(app_);
+        if (manager == nullptr) return Fail(c, "no run is under way");
+        const bool isProtected = manager->PlayerIsProtectedByMagicWand();
+        if (isProtected == (what == "protected")) return Step::Next;
+        return Fail(c, std::string("the player is ") +
+                           (isProtected ? "protected by the magic wand" : "not protected"));
+    }
     return Fail(c, "unknown expectation; use scene, shown, hidden, text, pref, no-pref, file, "
-                   "no-file, room, locked, unlocked, time-scale, playing, silent or mixer");
+                   "no-file, room, locked, unlocked, time-scale, playing, silent, mixer, protected "
+                   "or unprotected");
 }
 
 // A source sounds when its clip plays and reaches the speakers through the mixer.

@@ -55,7 +55,7 @@ void BM_DemoScript(benchmark::State& state) {
         options.fresh = true;
         options.dataDir = (std::filesystem::temp_directory_path() / "wendrimar-bench").string();
         std::ostringstream sink;
-        wendrimar::GameRunner runner(options, sink);
+        wendrimar::GameRunner runner(options, sink, sink);
         runner.Boot();
         std::string failure = runner.RunScript(text.str());
         if (!failure.empty()) state.SkipWithError(failure.c_str());

@@ -5,6 +5,8 @@
 #include "content/game_mixer.h"
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
+#include "content/hotel_monsters.h"
+#include "content/monster_templates.h"
 #include "gameplay/layers.h"
 #include "content/player_template.h"
 #include "content/sound_table.h"
@@ -23,6 +25,7 @@
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
 #include "interaction/interact_controller.h"
+#include "interaction/magic_wand_power_manager.h"
 #include "interaction/room_door.h"
 #include "interaction/rotating_door.h"
 #include "startup/mediation_ads_manager.h"
@@ -232,7 +235,7 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
     lightCadre("LighterCadre", refs._cadreTwoLighterObj, refs._lighterIconObj, refs._lighterFillObj,
                refs._lighterFillImg, refs._lighterCountSpot, refs._lighterRefillBtnObj,
                refs._realLighterInteractBtn, refs._refillLighterPanel);
-    refs._cadreThreeMagicWandObj = Ref<GameObject>(Panel(app, t, "MagicWandCadre", false));
+    refs._cadreThreeMagicWandObj = Ref<GameObject>(BuildMagicWandFrame(app, t, canvas).gameObject());
     refs._cadreFourKeyCubeHelpObj = Ref<GameObject>(Panel(app, t, "KeyCubeHelpCadre", false));
 
     GameObject& locked = Panel(app, canvas, "DoorLockedPanel", false);
@@ -307,6 +310,8 @@ void GameplayScene::Build(Application& app) {
     if (auto* exit = managers.back()->transform().Find("Hotel Exit"))
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
+
+    HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);

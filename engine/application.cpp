@@ -38,6 +38,14 @@ Application::Application(ApplicationOptions options)
       audioMixer_(std::make_unique<AudioMixer>(log_, trace_)),
       debugDraw_(std::make_unique<DebugDraw>(time_)) {
     trace_.SetClock([this] { return std::make_pair(time_.frameCount, time_.time); });
+    // Warnings and errors also go to the trace, so a script can check that bad input was
+    // noticed and a reader of the trace sees it where it happened.
+    log_.SetSink([this, sink = std::move(options.logSink)](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Info)
+            trace_.Record("log", std::string(ToString(level)) + ": " + std::string(text),
+                          {{"level", ToString(level)}, {"text", std::string(text)}});
+        if (sink) sink(level, text);
+    });
     if (options.dataFolder.empty()) {
         std::error_code ec;
         std::filesystem::path base = std::filesystem::temp_directory_path(ec);

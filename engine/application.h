@@ -33,6 +33,9 @@ struct ApplicationOptions {
     // Where preferences and files are kept. Empty: preferences in memory and files in a
     // temporary folder removed with the application (what tests want).
     std::filesystem::path dataFolder;
+    // Where log lines go besides the log itself (the program prints them for a person). Set
+    // before anything is opened, so a damaged file found while starting is reported too.
+    Log::Sink logSink;
 };
 
 // One running game: its objects, clocks, scenes, services and the state the game calls static.

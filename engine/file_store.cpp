@@ -1,6 +1,7 @@
 #include "engine/file_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,12 +51,46 @@ FileStore::Result FileStore::WriteBytes(std::string_view name,
     return Write(name, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-std::optional<std::string> FileStore::ReadText(std::string_view name) const {
-    return Read(name);
+FileStore::Result FileStore::AppendText(std::string_view name, std::string_view text) {
+    std::string error;
+    std::optional<std::filesystem::path> path = Resolve(name, error);
+    if (!path) return Fail("Cannot append: " + error);
+    int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW |
+                    O_NONBLOCK, 0644);
+    if (fd < 0) {
+        int err = errno;
+        return Fail("Cannot append to " + std::string(name) + ": " +
+                    (err == ELOOP ? std::string("it is a link") : ErrorText(err)));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Fail("Cannot append to " + std::string(name) + ": not a regular file");
+    }
+    const char* data = text.data();
+    std::size_t size = text.size();
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return Fail("Cannot append to " + std::string(name) + ": " + ErrorText(err));
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    ::close(fd);
+    return {true, {}};
 }
 
-std::optional<std::vector<std::uint8_t>> FileStore::ReadBytes(std::string_view name) const {
-    std::optional<std::string> text = Read(name);
+std::optional<std::string> FileStore::ReadText(std::string_view name, std::size_t limit) const {
+    return Read(name, limit);
+}
+
+std::optional<std::vector<std::uint8_t>> FileStore::ReadBytes(std::string_view name,
+                                                              std::size_t limit) const {
+    std::optional<std::string> text = Read(name, limit);
     if (!text) return std::nullopt;
     return std::vector<std::uint8_t>(text->begin(), text->end());
 }
@@ -165,20 +200,35 @@ FileStore::Result FileStore::WriteFile(const std::filesystem::path& target, cons
     return {true, {}};
 }
 
-std::optional<std::string> FileStore::Read(std::string_view name) const {
+std::optional<std::string> FileStore::Read(std::string_view name, std::size_t limit) const {
     std::string error;
     std::optional<std::filesystem::path> path = Resolve(name, error);
     if (!path) {
         log_.Error("Cannot read: " + error);
         return std::nullopt;
     }
-    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking so that a FIFO in the file's place cannot hang the start; it is then refused
+    // as not a regular file.
+    int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         int err = errno;
-        if (err != ENOENT && err != ENOTDIR)
+        if (err == ELOOP)
+            log_.Warning("Not reading " + std::string(name) + ": it is a link; ignored");
+        else if (err != ENOENT && err != ENOTDIR)
             log_.Warning("Cannot read " + std::string(name) + ": " + ErrorText(err));
         return std::nullopt;
     }
+    auto give_up = [&](const std::string& why) {
+        ::close(fd);
+        log_.Warning("Not reading " + std::string(name) + ": " + why + "; ignored");
+        return std::nullopt;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return give_up(ErrorText(errno));
+    if (!S_ISREG(info.st_mode)) return give_up("not a regular file");
+    if (static_cast<std::uint64_t>(info.st_size) > limit)
+        return give_up("larger than " + std::to_string(limit) + " bytes");
+
     std::string content;
     char buffer[16384];
     for (;;) {
@@ -186,11 +236,11 @@ std::optional<std::string> FileStore::Read(std::string_view name) const {
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            log_.Warning("Cannot read " + std::string(name) + ": " + ErrorText(err));
-            return std::nullopt;
+            return give_up(ErrorText(errno));
         }
+        // The file may grow while we read it.
+        if (content.size() + static_cast<std::size_t>(got) > limit)
+            return give_up("larger than " + std::to_string(limit) + " bytes");
         content.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
@@ -217,6 +267,10 @@ std::optional<std::filesystem::path> FileStore::Resolve(std::string_view name,
         if (part.empty()) return refuse("has an empty part");
         if (part == "." || part == "..") return refuse("has a \".\" or \"..\" part");
         if (slash == std::string_view::npos) break;
+        // A folder on the way that is a link would carry reads and writes out of the folder.
+        std::error_code ec;
+        if (std::filesystem::is_symlink(folder_ / std::filesystem::path(name.substr(0, slash)), ec))
+            return refuse("passes through a link");
         start = slash + 1;
     }
     return folder_ / std::filesystem::path(name);
@@ -228,14 +282,19 @@ FileStore::Result FileStore::Fail(std::string error) const {
 }
 
 void FileStore::RemoveStaleTemporaries() {
+    // Only the top of the folder, where our own writes leave their temporaries, and only old
+    // ones: a young temporary may be another copy of the game writing into the same folder,
+    // and anything deeper (a data folder pointed at a home directory) is not ours to judge.
     std::error_code ec;
     if (!std::filesystem::is_directory(folder_, ec)) return;
-    auto options = std::filesystem::directory_options::skip_permission_denied;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder_, options, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code entry_ec;
-        if (!it->is_regular_file(entry_ec)) continue;
+        if (!it->is_regular_file(entry_ec) || it->is_symlink(entry_ec)) continue;
         if (!IsTemporaryName(it->path().filename().string())) continue;
+        auto written = it->last_write_time(entry_ec);
+        if (entry_ec || now - written < kStaleTemporaryAge) continue;
         if (std::filesystem::remove(it->path(), entry_ec))
             log_.Info("Removed an unfinished write: " + it->path().string());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,10 @@ namespace engine {
 // and names with a NUL are refused. Names may come from downloaded documents, and such a name
 // must never reach outside the folder.
 //
+// Files are ours only when they are regular files in the folder itself: a link (to another
+// file, or as a folder on the way) is refused for reading and writing alike, and so is a FIFO or
+// a device. Reads stop at a size cap, so a huge or endless file cannot exhaust memory.
+//
 // Writes never leave half a file: the bytes go to a temporary file beside the target, which is
 // flushed to disk and then renamed over it. A crash before the rename leaves the old file whole
 // (and a stray temporary, removed by the next FileStore on this folder); a crash after leaves
@@ -37,14 +42,24 @@ public:
     using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary,
                                                 const std::filesystem::path& target)>;
 
+    // Larger files read as damaged unless the reader asks for a cap of its own.
+    static constexpr std::size_t kDefaultReadLimit = 16u << 20;
+    // Temporaries younger than this may be another copy of the game writing right now.
+    static constexpr std::chrono::seconds kStaleTemporaryAge{600};
+
     FileStore(std::filesystem::path folder, Log& log, Trace* trace = nullptr);
 
     Result WriteText(std::string_view name, std::string_view text);
     Result WriteBytes(std::string_view name, const std::vector<std::uint8_t>& bytes);
-    // Nullopt when the file is missing (quietly: that is the first run) or cannot be read
-    // (with a line in the log).
-    std::optional<std::string> ReadText(std::string_view name) const;
-    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
+    // Adds to the end of a log-like file, creating it; no temporary, since a reader of such a
+    // file takes whole lines only. Refused, like every write, for a link or a non-regular file.
+    Result AppendText(std::string_view name, std::string_view text);
+    // Nullopt when the file is missing (quietly: that is the first run) or cannot be read, is
+    // not a regular file or is larger than `limit` bytes (with a Warning line naming it).
+    std::optional<std::string> ReadText(std::string_view name,
+                                        std::size_t limit = kDefaultReadLimit) const;
+    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name,
+                                                       std::size_t limit = kDefaultReadLimit) const;
     bool Exists(std::string_view name) const;
     // Deleting a file that is not there succeeds.
     Result Delete(std::string_view name);
@@ -60,7 +75,7 @@ public:
 private:
     Result Write(std::string_view name, const char* data, std::size_t size);
     Result WriteFile(const std::filesystem::path& target, const char* data, std::size_t size);
-    std::optional<std::string> Read(std::string_view name) const;
+    std::optional<std::string> Read(std::string_view name, std::size_t limit) const;
     std::optional<std::filesystem::path> Resolve(std::string_view name, std::string& error) const;
     Result Fail(std::string error) const;
     void RemoveStaleTemporaries();

@@ -9,8 +9,9 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The engine's log. Every line is kept (tests read them back) and handed to an optional sink,
-// which the program points at standard error when asked to be verbose.
+// The engine's log. Every line is kept (tests read them back) and handed to an optional sink:
+// the application records warnings and errors in its trace, and the program prints them on
+// standard error (info lines too with --verbose).
 class Log {
 public:
     struct Line {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/material.h"
 
 namespace engine {
 
@@ -11,6 +12,10 @@ namespace engine {
 // whole says so with its own show and hide.
 class Renderer : public Component {
 public:
+    // The look of the parts; shared with whoever restyles it (a monster picking its face).
+    const MaterialPtr& sharedMaterial() const { return material_; }
+    void SetSharedMaterial(MaterialPtr material) { material_ = std::move(material); }
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -20,6 +25,7 @@ private:
     // The component was switched off while its object was active: the next enable is the parts
     // being switched back on.
     bool switchedOff_ = false;
+    MaterialPtr material_;
 };
 
 }  // namespace engine

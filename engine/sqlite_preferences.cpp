@@ -42,12 +42,11 @@ bool IsDamageCode(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// At open time a few more codes mean "this file cannot be used as it is": a table of another
-// shape (SQLITE_ERROR), or a file we are not allowed to read or write.
-bool IsUnusableAtOpen(int code) {
-    int primary = Primary(code);
-    return IsDamageCode(code) || primary == SQLITE_ERROR || primary == SQLITE_CANTOPEN ||
-           primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH;
+// At open time a table of another shape (SQLITE_ERROR) also means our file is unusable as it
+// is. A file we may not open or write (permissions, a read-only medium, a link, another
+// process's lock) is not damaged: it is left alone and the run goes on in memory.
+bool IsDamagedAtOpen(int code) {
+    return IsDamageCode(code) || Primary(code) == SQLITE_ERROR;
 }
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -125,18 +124,21 @@ struct SqlitePreferences::Connection {
     }
 
     // Opens `where` (a file name or ":memory:") and checks that it is a preference store we can
-    // use; returns null with the reason otherwise.
+    // use and write; returns null with the reason otherwise. A link in the file's place is
+    // refused: the store must never write into a file outside the data folder.
     static std::unique_ptr<Connection> Connect(const std::string& where, Failure& failure) {
         auto connection = std::make_unique<Connection>();
         int rc = sqlite3_open_v2(where.c_str(), &connection->db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                 nullptr);
         if (rc != SQLITE_OK) {
             failure = connection->Error(rc);
             return nullptr;
         }
         sqlite3_extended_result_codes(connection->db, 1);
-        // Another copy of the game holding the file briefly should not count as a failure.
-        sqlite3_busy_timeout(connection->db, 1000);
+        // No busy timeout: a write runs on the main thread, and another process holding the
+        // file must never stall a frame. A store we cannot lock for writing now is found below.
+        sqlite3_busy_timeout(connection->db, 0);
 
         std::string mode;
         std::string check;
@@ -150,8 +152,27 @@ struct SqlitePreferences::Connection {
         if (failure.ok()) failure = connection->Prepare(kGet, &connection->get);
         if (failure.ok()) failure = connection->Prepare(kRemove, &connection->remove);
         if (failure.ok()) failure = connection->Prepare(kRemoveAll, &connection->remove_all);
+        // Whether we can write at all (read-only file, another writer's lock), asked once here
+        // rather than found out by every later write.
+        if (failure.ok()) failure = connection->Exec("BEGIN IMMEDIATE");
+        if (failure.ok()) failure = connection->Exec("ROLLBACK");
         if (!failure.ok()) return nullptr;
         return connection;
+    }
+
+    // Copies the keys of a store we may read but not write, so that the run in memory starts
+    // from what the player has (coins, settings) instead of nothing. Best effort.
+    void CopyKeysFrom(const std::string& file) const {
+        sqlite3_stmt* attach = nullptr;
+        if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS stored", -1, &attach, nullptr) != SQLITE_OK)
+            return;
+        int rc = BindText(attach, 1, file);
+        if (rc == SQLITE_OK) rc = sqlite3_step(attach);
+        sqlite3_finalize(attach);
+        if (rc != SQLITE_DONE) return;
+        Exec("INSERT OR REPLACE INTO prefs (key, type, value) "
+             "SELECT key, type, value FROM stored.prefs");
+        Exec("DETACH DATABASE stored");
     }
 
     Failure PutValue(std::string_view key, const Value& value) const {
@@ -277,11 +298,15 @@ void SqlitePreferences::Open() const {
     Failure failure;
     if (Connect(failure)) return;
     std::error_code ec;
-    if (IsUnusableAtOpen(failure.code) && std::filesystem::exists(path_, ec)) {
+    std::filesystem::file_status status = std::filesystem::symlink_status(path_, ec);
+    if (IsDamagedAtOpen(failure.code) && std::filesystem::is_regular_file(status)) {
         Replace(failure);
         return;
     }
     OpenInMemory(failure);
+    // Only our own regular file is read from: a link may point anywhere.
+    if (connection_ && std::filesystem::is_regular_file(status))
+        connection_->CopyKeysFrom(path_.string());
 }
 
 bool SqlitePreferences::Connect(Failure& failure) const {

@@ -18,7 +18,11 @@ namespace engine {
 // A damaged or unreadable file (not a database, failed integrity check, a table we do not know)
 // is renamed to `<name>.damaged-<n>` (with any journal left beside it), an Error line says so,
 // and a fresh store starts in its place: the player loses their settings but the game starts.
-// If not even a fresh file can be made, the store keeps going in memory and says so.
+// A file that is there but cannot be used for writing (permissions, a read-only medium, another
+// process holding its write lock, a link in its place) is not damaged: it is left untouched, an
+// Error line says so once, and the run keeps its preferences in memory, starting from the keys
+// the file holds when it can be read. If not even a fresh file can be made, the store keeps
+// going in memory too. No operation ever waits for another process.
 class SqlitePreferences final : public Preferences {
 public:
     SqlitePreferences(std::filesystem::path path, Log& log, Trace* trace = nullptr);

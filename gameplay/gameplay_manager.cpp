@@ -55,6 +55,9 @@ std::function<void()> GameplayManager::FindInvokable(std::string_view methodName
         {"OnPlayerPickedUpCoin", &GameplayManager::OnPlayerPickedUpCoin},
         {"OnPlayerFinishedUpTheGame", &GameplayManager::OnPlayerFinishedUpTheGame},
         {"StopPlayerMovementAndRotation", &GameplayManager::StopPlayerMovementAndRotation},
+        {"TriggerRoomNineTutoStepTwo", &GameplayManager::TriggerRoomNineTutoStepTwo},
+        {"StartFirstEyesMonsterChase", &GameplayManager::StartFirstEyesMonsterChase},
+        {"StartSecondEyesMonsterChase", &GameplayManager::StartSecondEyesMonsterChase},
         {"StopBgMusic", &GameplayManager::StopBgMusic},
         {"StopEscapeMusic", &GameplayManager::StopEscapeMusic},
     };
@@ -115,6 +118,7 @@ void GameplayManager::HideRunPanelsAtStart() {
         SetGameObjectActive(rig->_doorLockedPanel, false);
         SetGameObjectActive(rig->_refillFlashlightPanel, false);
     }
+    HideScriptedRoomObjectsAtStart();
 }
 
 void GameplayManager::WireTouchButtons() {

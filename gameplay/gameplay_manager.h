@@ -20,16 +20,21 @@ class Application;
 class AudioSource;
 class Button;
 class GameObject;
+class ParticleEffect;
 class Image;
 class Transform;
 }  // namespace engine
 
 namespace wendrimar {
 
+class AmbushMonsterController;
+class EyesMonsterAIController;
 class GameplayManager;
+class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PlayerMoveController;
 class RoomManager;
+class RotatingDoor;
 
 // What outlives one load of the gameplay scene: the revive point, which a rewarded revive leaves
 // for the manager of the reloaded scene.
@@ -48,7 +53,9 @@ struct GameplayManagerStatics {
 // The implementation is split by concern: gameplay_manager.cpp (instance, start-up, restore and
 // fresh start), _progress.cpp (rooms, milestones, coins, finish, play time, scene events),
 // _game_over.cpp (game over, revive, restart, ads), _save.cpp (the progress file), _audio.cpp
-// (mute), _music.cpp (the music and the two scares) and _door_offer.cpp (the locked-door offer).
+// (mute), _music.cpp (the music and the two scares), _door_offer.cpp (the locked-door offer),
+// _chases.cpp (the two eyes-monster chases) and _ambush_rooms.cpp (the ambush lessons of rooms 7,
+// 9 and 16).
 class GameplayManager : public engine::Component {
 public:
     // --- Scene values ----------------------------------------------------------------------------
@@ -72,6 +79,46 @@ public:
     engine::Ref<engine::Image> _ambushMonsterKillImage;
     // One kill picture per look of the ambush monster.
     std::vector<engine::SpritePtr> _ambushSprites;
+
+    // The first eyes-monster chase (rooms 37 to 42), then the second (rooms 87 to 92).
+    engine::Ref<EyesMonsterAIController> _eyesMonsterAiController;
+    engine::Ref<engine::Transform> _lookAtMonsterSpawnPointTR;
+    engine::Ref<engine::ParticleEffect> _eyesMonsterSpawnVfx;
+    engine::Ref<engine::GameObject> _monsterIntoVCamObj;
+    engine::Ref<RotatingDoor> _room36ExitDoor;
+    engine::Ref<RotatingDoor> _room37ExitDoor;
+    engine::Ref<RotatingDoor> _room42ExitDoor;
+    engine::Ref<engine::GameObject> _r43ColliderObj;
+    engine::Ref<engine::GameObject> _tempRtLightObj;
+    engine::Ref<EyesMonsterAIController> _eyesMonsterAiTwoController;
+    engine::Ref<engine::Transform> _lookAtMonsterTwoSpawnPointTR;
+    engine::Ref<engine::ParticleEffect> _eyesMonsterTwoSpawnVfx;
+    engine::Ref<engine::GameObject> _monsterTwoIntoVCamObj;
+    engine::Ref<RotatingDoor> _room86ExitDoor;
+    engine::Ref<RotatingDoor> _room87ExitDoor;
+    engine::Ref<RotatingDoor> _room92ExitDoor;
+    engine::Ref<engine::GameObject> _r93ColliderObj;
+    engine::Ref<engine::GameObject> _tempR87RtLightObj;
+
+    // The ambush lessons.
+    engine::Ref<engine::GameObject> _roomSevenAmbushMonsterObj;
+    engine::Ref<RoomManager> _roomSevenManager;
+    engine::Ref<AmbushMonsterController> _roomSevenAmbushMonster;
+    engine::Ref<engine::GameObject> _roomSevenTutoCanvasObj;
+    engine::Ref<RotatingDoor> _roomSevenExitDoor;
+    engine::Ref<engine::GameObject> _magicWandTutoCanvasObj;
+    engine::Ref<engine::GameObject> _roomNineAmbushMonsterObj;
+    engine::Ref<RoomManager> _roomNineManager;
+    engine::Ref<AmbushMonsterController> _roomNineAmbushMonster;
+    engine::Ref<MagicWandPowerManager> _magicWandPowerManager;
+    engine::Ref<RotatingDoor> _roomEightExitDoor;
+    engine::Ref<RotatingDoor> _roomNineExitDoor;
+    engine::Ref<engine::GameObject> _roomSixteenAmbushMonsterObj;
+    engine::Ref<RoomManager> _roomSixteenManager;
+    engine::Ref<AmbushMonsterController> _roomSixteenAmbushMonster;
+    engine::Ref<RotatingDoor> _roomFifteenDoorScript;
+    engine::Ref<RotatingDoor> _roomSixteenDoorScript;
+    engine::Ref<engine::GameObject> _tutoInstructionsUIObj;
 
     // --- Run state -------------------------------------------------------------------------------
     std::string progressFileName = ProgressSaveData::kFileName;
@@ -205,6 +252,55 @@ public:
     void OnOpenDoorAdFinished(bool rewarded);
     bool HasPendingOpenDoorAction() const { return static_cast<bool>(pendingOpenDoorAction); }
 
+    // --- Eyes-monster chases (isRoom36: true for the first chase, false for the second) ---------
+    void OnStartEyesMonsterChase(bool isRoom36);
+    // Ends the chase once, if it runs.
+    void CheckPlayerFinishedEyeMonsterChase(bool isRoom36);
+    // Ends the chase without any test.
+    void PlayerFinishedEyesMonsterChase(bool isRoom36);
+    void SetRoom37Refs(engine::Ref<EyesMonsterAIController> monster,
+                       engine::Ref<engine::Transform> lookAtSpawnPoint,
+                       engine::Ref<engine::ParticleEffect> spawnVfx,
+                       engine::Ref<engine::GameObject> introVCam, engine::Ref<RotatingDoor> room36Exit,
+                       engine::Ref<RotatingDoor> room37Exit, engine::Ref<RotatingDoor> room42Exit,
+                       engine::Ref<engine::GameObject> r43Collider,
+                       engine::Ref<engine::GameObject> tempLight);
+    void SetRoom87Refs(engine::Ref<EyesMonsterAIController> monster,
+                       engine::Ref<engine::Transform> lookAtSpawnPoint,
+                       engine::Ref<engine::ParticleEffect> spawnVfx,
+                       engine::Ref<engine::GameObject> introVCam, engine::Ref<RotatingDoor> room86Exit,
+                       engine::Ref<RotatingDoor> room87Exit, engine::Ref<RotatingDoor> room92Exit,
+                       engine::Ref<engine::GameObject> r93Collider,
+                       engine::Ref<engine::GameObject> tempLight);
+    void StartFirstEyesMonsterChase();
+    void StartSecondEyesMonsterChase();
+    engine::Routine StartEyesMonsterChaseRoutine(bool isRoom36);
+    engine::Routine EndEyesMonsterChaseRoutine(bool isRoom36);
+    bool ChaseRunning(bool isRoom36) const { return isRoom36 ? chaseOneRunning : chaseTwoRunning; }
+    bool ChaseEnding(bool isRoom36) const { return isRoom36 ? chaseOneEnding : chaseTwoEnding; }
+
+    // --- Ambush lessons --------------------------------------------------------------------------
+    void TriggerRoomSevenTutoStepOne();
+    void TriggerRoomSevenTutoStepTwo();
+    void TriggerRoomNineTutoStepOne();
+    // Once per scene life: from the wand's first use or 7.5 s after step one, whichever is first.
+    void TriggerRoomNineTutoStepTwo();
+    void TriggerRoomSixteenTutoStepOne();
+    void SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj, engine::Ref<RoomManager> room,
+                      engine::Ref<AmbushMonsterController> monster,
+                      engine::Ref<engine::GameObject> tutoCanvas, engine::Ref<RotatingDoor> exitDoor);
+    void SetRoom9Refs(engine::Ref<engine::GameObject> wandTutoCanvas,
+                      engine::Ref<engine::GameObject> monsterObj, engine::Ref<RoomManager> room,
+                      engine::Ref<AmbushMonsterController> monster,
+                      engine::Ref<MagicWandPowerManager> wand, engine::Ref<RotatingDoor> room8Exit,
+                      engine::Ref<RotatingDoor> room9Exit);
+    void SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj, engine::Ref<RoomManager> room,
+                       engine::Ref<AmbushMonsterController> monster,
+                       engine::Ref<RotatingDoor> room15Door, engine::Ref<RotatingDoor> room16Door,
+                       engine::Ref<engine::GameObject> instructions);
+    bool RoomNineStepTwoDone() const { return roomNineStepTwoDone; }
+    engine::RoutineHandle TutorialRoutine() const { return tutorialRoutine; }
+
     // --- Scene events ----------------------------------------------------------------------------
     void StopPlayerMovementAndRotation();
     void ControlPerfectCameraState(bool on);
@@ -217,6 +313,7 @@ public:
 private:
     // Start-up.
     void HideRunPanelsAtStart();
+    void HideScriptedRoomObjectsAtStart();
     void WireTouchButtons();
     void ShowCoinsCount(int coins);
     void KeepDefaultMusicVolumes();
@@ -246,6 +343,25 @@ private:
     void RequestGameRatingPrompt();
     void ShowCrossPromoPopUpUnforced();
     double RealTimeSinceStartup() const;
+    // The chases.
+    struct ChaseRefs;
+    ChaseRefs ChaseOf(bool isRoom36);
+    void BlockPlayer(bool moves, bool rotation);
+    void TurnPlayerTowards(engine::Transform* target, float turnTime);
+    void HideTouchInterfaceFor(float seconds);
+    void ChaseFadeBgMusicOut(float seconds);
+    void ChasePlayTensionRiser();
+    void ChaseControlEscapeMusic(bool play, bool fadeOutBgMusic);
+    void ChaseFadeEscapeMusicOut(float seconds);
+    void PlaySpawnVfx(engine::ParticleEffect* vfx, bool play);
+    // The ambush lessons.
+    engine::Routine RoomSevenFlickerRoutine();
+    engine::Routine RoomNineFlickerRoutine();
+    engine::Routine RoomSevenAmbushRoutine();
+    engine::Routine RoomNineAmbushRoutine();
+    engine::Routine RoomSixteenAmbushRoutine();
+    void StopTutorialRoutine();
+    void Attack(const engine::Ref<AmbushMonsterController>& monster);
 
     int playerLastSavedInRoom = 0;
     bool currentlyAdsAreAllowed = true;
@@ -259,6 +375,18 @@ private:
     float defaultBgMusicVolume = 0.0f;
     float defaultEscapeMusicVolume = 0.0f;
     engine::RoutineHandle bgMusicRoutine;
+
+    // The chases: "running" from the end of the entrance until the end is reached, "ending" from
+    // the start of the end sequence.
+    bool chaseOneRunning = false;
+    bool chaseOneEnding = false;
+    bool chaseTwoRunning = false;
+    bool chaseTwoEnding = false;
+    // The latest flicker routine of the ambush lessons, one slot for the three rooms.
+    engine::RoutineHandle tutorialRoutine;
+    bool roomNineStepTwoDone = false;
+    // Mended: room 7's ambush runs once, whichever closet the player hides in and how often.
+    bool roomSevenStepTwoDone = false;
 };
 
 }  // namespace wendrimar

@@ -1,10 +1,10 @@
 #include "sdk/simulated_analytics.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 #include "engine/application.h"
+#include "engine/file_store.h"
 #include "engine/json.h"
 #include "sdk/sdk_services.h"
 
@@ -251,12 +251,8 @@ void SimulatedAnalytics::AppendLine(const Entry& entry) {
         default:
             break;
     }
-    std::ofstream out(folder / kFileName, std::ios::app | std::ios::binary);
-    if (!out) {
-        app_.log().Error("analytics: cannot append to " + std::string(kFileName));
-        return;
-    }
-    out << engine::DumpJson(line) << '\n';
+    // The file store refuses a link or a FIFO planted in the file's place and logs why.
+    app_.files().AppendText(kFileName, engine::DumpJson(line) + '\n');
 }
 
 }  // namespace sdk

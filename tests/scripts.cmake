@@ -10,3 +10,4 @@ add_test(NAME script.continue
                  --data-dir ${WENDRIMAR_SCRIPT_DATA} --quiet)
 set_tests_properties(script.demo PROPERTIES FIXTURES_SETUP demo_save)
 set_tests_properties(script.continue PROPERTIES FIXTURES_REQUIRED demo_save)
+include(${CMAKE_CURRENT_LIST_DIR}/scripts_audio.cmake)

@@ -1,11 +1,13 @@
 #include "engine/file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/temp_folder.h"
@@ -127,10 +129,65 @@ TEST_F(FileStoreTest, ProcessKilledBeforeRenameLeavesTheOldFileWhole) {
     ASSERT_EQ(entries.size(), 2u);  // the file and the dead writer's temporary
     EXPECT_TRUE(FileStore::IsTemporaryName(entries[0])) << entries[0];
 
-    // The next store on the folder clears the leftover away.
+    // A young temporary may be another copy of the game writing: it stays. Once old, the next
+    // store on the folder clears it away.
+    { FileStore next(folder_.path(), log_); }
+    EXPECT_EQ(Entries().size(), 2u);
+    fs::last_write_time(folder_ / entries[0],
+                        fs::file_time_type::clock::now() - FileStore::kStaleTemporaryAge -
+                            std::chrono::seconds(1));
     FileStore next(folder_.path(), log_);
     EXPECT_EQ(Entries(), std::vector<std::string>{"save.json"});
     EXPECT_TRUE(log_.Contains("Removed an unfinished write"));
+}
+
+TEST_F(FileStoreTest, CleanUpLeavesTemporariesBelowTheTopAlone) {
+    fs::create_directories(folder_ / "photos");
+    const fs::path foreign = folder_ / "photos" / ".holiday.jpg.tmp-a1B2c3";
+    std::ofstream(foreign) << "someone else's";
+    fs::last_write_time(foreign, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    FileStore store(folder_.path(), log_);
+    EXPECT_TRUE(fs::exists(foreign));
+}
+
+// Files in the folder that are not plain files of ours: each read says why and gives nothing,
+// quickly, and nothing outside the folder is read or written.
+TEST_F(FileStoreTest, HostileFilesAreRefusedNotFollowed) {
+    testing::TempFolder outside;
+    std::ofstream(outside / "secret.txt") << "outside";
+    fs::create_symlink(outside / "secret.txt", folder_ / "link.json");
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.json").c_str(), 0600), 0);
+    std::ofstream(folder_ / "big.json") << std::string(2000, 'x');
+    fs::create_directory_symlink(outside.path(), folder_ / "linked");
+    fs::create_directory(folder_ / "folder.json");
+
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"link.json", "is a link"},
+        {"fifo.json", "not a regular file"},
+        {"big.json", "larger than 1000 bytes"},
+        {"linked/secret.txt", "passes through a link"},
+        {"folder.json", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log_.Clear();
+        EXPECT_EQ(store_.ReadText(c.name, 1000), std::nullopt);
+        EXPECT_TRUE(log_.Contains(c.why)) << (log_.Lines().empty() ? "" : log_.Lines()[0].text);
+    }
+    EXPECT_FALSE(store_.AppendText("link.json", "appended\n"));
+    EXPECT_FALSE(store_.AppendText("fifo.json", "appended\n"));
+    EXPECT_FALSE(store_.WriteText("linked/new.json", "x"));
+    EXPECT_FALSE(fs::exists(outside / "new.json"));
+    // Writing over a link replaces the link, never the file it points at.
+    EXPECT_TRUE(store_.WriteText("link.json", "ours"));
+    EXPECT_EQ(store_.ReadText("link.json"), "ours");
+    std::ifstream secret(outside / "secret.txt");
+    std::string kept((std::istreambuf_iterator<char>(secret)), {});
+    EXPECT_EQ(kept, "outside");
 }
 
 TEST(FileStoreNameTest, TemporaryNamesAreRecognisedNarrowly) {

@@ -192,7 +192,11 @@ class NavigationCacheTest : public ::testing::Test {
 protected:
     testing::TempFolder folder;
 
-    ApplicationOptions Options() const { return {0, folder.path()}; }
+    ApplicationOptions Options() const {
+        ApplicationOptions options;
+        options.dataFolder = folder.path();
+        return options;
+    }
     std::string CacheName(Application& app) const {
         return NavigationSystem::CacheFileName(
             app.navigation().CollectGeometry().Hash(app.navigation().settings()));

@@ -127,15 +127,10 @@ void MakeForeignTable(const fs::path& path) {
     sqlite3_close(db);
 }
 
-void MakeFolder(const fs::path& path) {
-    fs::create_directory(path);
-}
-
 const Damage kDamages[] = {
     {"Garbage", MakeGarbage},
     {"Truncated", MakeTruncated},
     {"ForeignTable", MakeForeignTable},
-    {"FolderInItsPlace", MakeFolder},
 };
 
 class SqlitePreferencesDamageTest : public SqlitePreferencesTest,
@@ -179,6 +174,69 @@ TEST_F(SqlitePreferencesTest, UnopenableLocationFallsBackToMemory) {
     EXPECT_TRUE(log_.Contains("kept in memory"));
     prefs.SetInt("coins", 3);
     EXPECT_EQ(prefs.GetInt("coins"), 3);
+}
+
+// Files we may not use for writing are not damaged: each is left exactly as it was, said once,
+// and the run keeps its preferences in memory.
+TEST_F(SqlitePreferencesTest, UnwritableStoresAreLeftAloneAndTheRunGoesOnInMemory) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder, const fs::path& store)> make;
+    };
+    const Case cases[] = {
+        {"folder in its place",
+         [](const fs::path&, const fs::path& store) { fs::create_directory(store); }},
+        {"link to another database",
+         [](const fs::path& folder, const fs::path& store) {
+             MakeForeignTable(folder / "other.sqlite");
+             fs::create_symlink(folder / "other.sqlite", store);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_.path());
+        fs::create_directories(folder_.path());
+        log_.Clear();
+        c.make(folder_.path(), path());
+        SqlitePreferences prefs(path(), log_);
+        EXPECT_FALSE(prefs.IsPersistent());
+        EXPECT_TRUE(log_.Contains("kept in memory"));
+        EXPECT_FALSE(log_.Contains("damaged"));
+        EXPECT_FALSE(fs::exists(path().string() + ".damaged-1"));
+        prefs.SetInt("coins", 3);
+        EXPECT_EQ(prefs.GetInt("coins"), 3);
+    }
+    // The linked database never got our table.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "other.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 1);  // the one row it was made with
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(SqlitePreferencesTest, AnotherWritersLockNeitherWaitsNorLosesThePlayersKeys) {
+    { SqlitePreferences prefs(path(), log_); prefs.SetInt("PlayerPrefsCoins", 12); }
+    log_.Clear();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    SqlitePreferences prefs(path(), log_);
+    EXPECT_FALSE(prefs.IsPersistent());
+    EXPECT_EQ(prefs.GetInt("PlayerPrefsCoins"), 12);
+    EXPECT_FALSE(fs::exists(path().string() + ".damaged-1"));
+    ASSERT_EQ(log_.Lines().size(), 1u);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    log_.Clear();
+    SqlitePreferences later(path(), log_);
+    EXPECT_TRUE(later.IsPersistent());
+    EXPECT_EQ(later.GetInt("PlayerPrefsCoins"), 12);
 }
 
 TEST_F(SqlitePreferencesTest, SaveFoldsTheJournalIntoTheFile) {

@@ -44,7 +44,15 @@ Vector3 RampNormal() {
 
 }  // namespace
 
-PlayerTestWorld::PlayerTestWorld(std::uint64_t seed) : app(engine::ApplicationOptions{seed, {}}) {
+namespace {
+engine::ApplicationOptions OptionsWithSeed(std::uint64_t seed) {
+    engine::ApplicationOptions options;
+    options.seed = seed;
+    return options;
+}
+}  // namespace
+
+PlayerTestWorld::PlayerTestWorld(std::uint64_t seed) : app(OptionsWithSeed(seed)) {
     app.BeginBuild();
     BuildRoom();
     PlayerSounds sounds;

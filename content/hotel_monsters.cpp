@@ -1,0 +1,271 @@
+#include "content/hotel_monsters.h"
+
+#include <functional>
+#include <string>
+
+#include "content/monster_templates.h"
+#include "engine/application.h"
+#include "engine/box_collider.h"
+#include "engine/game_object.h"
+#include "engine/light.h"
+#include "engine/particle_effect.h"
+#include "engine/virtual_camera.h"
+#include "engine/text.h"
+#include "engine/transform.h"
+#include "gameplay/gameplay_manager.h"
+#include "gameplay/progress_milestone_trigger.h"
+#include "gameplay/room_manager.h"
+#include "interaction/magic_wand_power_manager.h"
+#include "interaction/room_door.h"
+#include "interaction/rotating_door.h"
+#include "monsters/ambush_monster_controller.h"
+#include "monsters/eyes_monster_ai_controller.h"
+#include "monsters/ghost_model_controller.h"
+#include "monsters/hunting_ghost_controller.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+namespace {
+
+using engine::Application;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr float kH = HotelLayout::kWallHeight;
+
+struct RoomAt {
+    const RoomPlacement& place;
+    RoomManager& manager;
+    Transform* root() const { return &manager.transform(); }
+    float w() const { return place.plan.width; }
+    float d() const { return place.plan.depth; }
+    RotatingDoor* exitDoor() const { return manager.RoomExitDoor().Get(); }
+};
+
+RoomAt Room(const HotelMonsters::Hotel& hotel, int number) {
+    const auto i = static_cast<std::size_t>(number - 1);
+    return {hotel.rooms[i], *hotel.managers[i].Get()};
+}
+
+// A volume across the room between depths v0 and v1 that runs `call` the first time the player
+// walks in (once per scene load, so a lesson never starts twice).
+GameObject& OnceTrigger(Application& app, const RoomAt& room, const std::string& name, float v0,
+                        float v1, engine::Object& target, std::function<void()> call) {
+    GameObject& go = app.CreateGameObject(name, room.root());
+    go.transform().SetPosition(room.place.At(0.0f, kH / 2, (v0 + v1) / 2));
+    go.transform().SetRotation(engine::Quaternion::LookRotation(room.place.forward));
+    auto& box = go.AddComponent<engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize({room.w() - 0.3f, kH, v1 - v0});
+    auto& trigger = go.AddComponent<ProgressMilestoneTrigger>();
+    trigger._triggerOnlyOnce = true;
+    trigger.CallBackFunction().AddListener(target, std::move(call));
+    return go;
+}
+
+GameObject& Sign(Application& app, Transform* parent, const std::string& name, const std::string& text,
+                 Vector3 at, bool shown) {
+    GameObject& go = app.CreateGameObject(name, parent);
+    go.transform().SetPosition(at);
+    go.AddComponent<engine::Text>().SetText(text);
+    go.SetActive(shown);
+    return go;
+}
+
+// A rush across the room at depth v, from its left wall to its right wall.
+AmbushMonsterController& CrossingAmbush(Application& app, const RoomAt& room, const std::string& name,
+                                        float v, float speed) {
+    AmbushMonsterSpec spec;
+    spec.name = name;
+    spec.speed = speed;
+    spec.soundSeconds = 4.0f;
+    spec.waypoints = {room.place.At(-room.w() / 2 + 0.3f, 0.0f, v),
+                      room.place.At(room.w() / 2 - 0.3f, 0.0f, v)};
+    AmbushMonsterController& monster = BuildAmbushMonster(app, room.root(), spec);
+    monster._roomsToLightsOff.emplace_back(room.manager);
+    return monster;
+}
+
+// The exit opens as the player runs at it: the walk-in volume covers the half of the room before
+// the door, so the door is wide open by the time a sprinter gets there.
+void AutoOpenExit(const RoomAt& room) {
+    RotatingDoor* door = room.exitDoor();
+    if (door == nullptr) return;
+    RoomDoor* roomDoor = door->gameObject().GetComponent<RoomDoor>();
+    if (roomDoor == nullptr) return;
+    auto& volume = door->gameObject().AddComponent<engine::BoxCollider>();
+    volume.SetIsTrigger(true);
+    volume.SetSize({HotelLayout::kDoorWidth + 2.0f, HotelLayout::kDoorHeight, 4.5f});
+    volume.SetCenter({0.0f, 0.0f, -2.4f});
+    roomDoor->_autoOpenDoor = true;
+    roomDoor->_triggerDoorCollider = Ref<engine::Collider>(volume);
+}
+
+struct ChaseObjects {
+    EyesMonsterAIController* monster;
+    Transform* lookAtSpawn;
+    engine::ParticleEffect* spawnVfx;
+    GameObject* introCam;
+    GameObject* endCollider;
+    GameObject* tempLight;
+};
+
+ChaseObjects BuildChase(Application& app, const HotelMonsters::Hotel& hotel, int firstRoom, int endRoom,
+                        bool isRoom36) {
+    const std::string tag = isRoom36 ? "" : "Two";
+    RoomAt spawnRoom = Room(hotel, firstRoom);
+    // Beside the way in, on the left: it rises behind the player's shoulder.
+    const Vector3 spawn = spawnRoom.place.At(-spawnRoom.w() / 2 + 0.8f, -2.75f, 0.9f);
+    EyesMonsterSpec spec;
+    spec.name = "EyesMonster" + tag;
+    spec.position = spawn;
+    spec.facing = spawnRoom.place.forward;
+    EyesMonsterAIController& monster = BuildEyesMonster(app, hotel.hotelRoot, spec, hotel.rig);
+
+    GameObject& look = app.CreateGameObject("MonsterSpawnPoint", spawnRoom.root());
+    look.transform().SetPosition({spawn.x, 1.6f, spawn.z});
+    GameObject& cam = app.CreateGameObject("EyesMonster" + tag + "IntroVCam", hotel.hotelRoot);
+    cam.transform().SetPosition(spawnRoom.place.At(spawnRoom.w() / 2 - 0.5f, 1.4f, 2.5f));
+    cam.AddComponent<engine::VirtualCamera>().SetPriority(20);
+    cam.SetActive(false);
+    GameObject& lamp = app.CreateGameObject("Temporary Light", spawnRoom.root());
+    lamp.transform().SetPosition(spawnRoom.place.At(0.0f, kH - 0.3f, 1.5f));
+    lamp.AddComponent<engine::Light>().SetColor(engine::Color::FromBytes(255, 60, 40));
+    lamp.SetActive(isRoom36);  // the start-up hides the first chase's; the second's is authored hidden
+
+    GameplayManager* manager = hotel.manager;
+    Ref<GameplayManager> gm(manager);
+    OnceTrigger(app, spawnRoom, "Chase Start", 0.8f, 1.6f, *manager, [gm, isRoom36] {
+        if (GameplayManager* m = gm.Get()) m->OnStartEyesMonsterChase(isRoom36);
+    });
+    for (int room = firstRoom; room < endRoom; ++room) AutoOpenExit(Room(hotel, room));
+
+    RoomAt endRoomAt = Room(hotel, endRoom);
+    GameObject& end = OnceTrigger(app, endRoomAt, "Chase End", 0.6f, 1.6f, *manager, [gm, isRoom36] {
+        if (GameplayManager* m = gm.Get()) m->CheckPlayerFinishedEyeMonsterChase(isRoom36);
+    });
+    end.SetActive(isRoom36);
+
+    engine::ParticleEffect* vfx = nullptr;
+    if (Transform* t = monster.transform().Find(monster_templates::kEyesSpawnVfxName))
+        vfx = t->gameObject().GetComponent<engine::ParticleEffect>();
+    return {&monster, &look.transform(), vfx, &cam, &end, &lamp};
+}
+
+void BuildLessons(Application& app, const HotelMonsters::Hotel& hotel, MagicWandPowerManager* wand) {
+    GameplayManager* manager = hotel.manager;
+    Ref<GameplayManager> gm(manager);
+
+    // Room 7: the lights warn, the player hides, the monster rushes by.
+    RoomAt seven = Room(hotel, 7);
+    AmbushMonsterController& sevenMonster = CrossingAmbush(app, seven, "AmbushMonster", seven.d() * 0.55f, 4.0f);
+    GameObject& sevenTuto = Sign(app, seven.root(), "Hide Tutorial", "Hide in a closet!",
+                                 seven.place.At(0.0f, 2.0f, seven.d() - 0.3f), true);
+    if (RotatingDoor* exit = seven.exitDoor()) exit->_doorIsLocked = true;
+    OnceTrigger(app, seven, "Lesson Start", 0.8f, 1.6f, *manager, [gm] {
+        if (GameplayManager* m = gm.Get()) m->TriggerRoomSevenTutoStepOne();
+    });
+    manager->SetRoom7Refs(Ref<GameObject>(sevenMonster.gameObject()), Ref<RoomManager>(seven.manager),
+                          Ref<AmbushMonsterController>(sevenMonster), Ref<GameObject>(sevenTuto),
+                          Ref<RotatingDoor>(seven.exitDoor()));
+
+    // Room 9: the player is held where the rush will pass and must use the wand.
+    RoomAt nine = Room(hotel, 9);
+    AmbushMonsterController& nineMonster = CrossingAmbush(app, nine, "AmbushMonster", 1.0f, 3.0f);
+    if (RotatingDoor* exit = nine.exitDoor()) exit->_doorIsLocked = true;
+    OnceTrigger(app, nine, "Lesson Start", 0.8f, 1.6f, *manager, [gm] {
+        if (GameplayManager* m = gm.Get()) m->TriggerRoomNineTutoStepOne();
+    });
+    manager->SetRoom9Refs(wand != nullptr ? wand->_firstTimeTutoCanvasObj : Ref<GameObject>(),
+                          Ref<GameObject>(nineMonster.gameObject()), Ref<RoomManager>(nine.manager),
+                          Ref<AmbushMonsterController>(nineMonster), Ref<MagicWandPowerManager>(wand),
+                          Ref<RotatingDoor>(Room(hotel, 8).exitDoor()), Ref<RotatingDoor>(nine.exitDoor()));
+
+    // Room 16: a timed warning, then the rush.
+    RoomAt sixteen = Room(hotel, 16);
+    AmbushMonsterController& sixteenMonster =
+        CrossingAmbush(app, sixteen, "AmbushMonster", sixteen.d() * 0.6f, 4.0f);
+    GameObject& instructions = Sign(app, sixteen.root(), "Ambush Instructions",
+                                    "When the lights flicker, hide!",
+                                    sixteen.place.At(0.0f, 2.0f, sixteen.d() - 0.3f), false);
+    OnceTrigger(app, sixteen, "Lesson Start", 0.8f, 1.6f, *manager, [gm] {
+        if (GameplayManager* m = gm.Get()) m->TriggerRoomSixteenTutoStepOne();
+    });
+    manager->SetRoom16Refs(Ref<GameObject>(sixteenMonster.gameObject()), Ref<RoomManager>(sixteen.manager),
+                           Ref<AmbushMonsterController>(sixteenMonster),
+                           Ref<RotatingDoor>(Room(hotel, 15).exitDoor()),
+                           Ref<RotatingDoor>(sixteen.exitDoor()), Ref<GameObject>(instructions));
+}
+
+void BuildGhostsAndCorridors(Application& app, const HotelMonsters::Hotel& hotel) {
+    for (int number : HotelMonsters::kFlyingGhostRooms) {
+        RoomAt room = Room(hotel, number);
+        FlyingGhostSpec spec;
+        spec.waypoints = {room.place.At(-room.w() / 2 + 0.5f, 1.3f, room.d() * 0.75f),
+                          room.place.At(0.0f, 1.6f, room.d() * 0.55f),
+                          room.place.At(room.w() / 2 - 0.5f, 1.3f, room.d() * 0.4f)};
+        GhostModelController& ghost = BuildFlyingGhost(app, room.root(), spec);
+        Ref<GhostModelController> ref(ghost);
+        OnceTrigger(app, room, "Ghost Trigger", 0.8f, 1.8f, ghost, [ref] {
+            if (GhostModelController* g = ref.Get()) g->FollowUpTheWayPoints();
+        });
+    }
+
+    for (int number : HotelMonsters::kHuntingGhostRooms) {
+        RoomAt room = Room(hotel, number);
+        // Along the left wall, clear of the walk from door to door.
+        const float u = -room.w() / 2 + 0.9f;
+        HuntingGhostSpec spec;
+        spec.anchor = room.place.At(u, 0.0f, room.d() / 2);
+        spec.room = &room.manager;
+        spec.patrolPoints = {room.place.At(u, 1.0f, 1.6f), room.place.At(u, 1.0f, room.d() / 2),
+                             room.place.At(u, 1.0f, room.d() - 1.4f)};
+        if (number == HotelMonsters::kHuntingGhostRooms[1])
+            spec.patrolPoints.push_back(room.place.At(u + 0.2f, 1.1f, room.d() * 0.3f));
+        BuildHuntingGhost(app, room.root(), spec);
+    }
+
+    const float delays[] = {4.5f, 3.5f};
+    int i = 0;
+    for (int number : HotelMonsters::kCorridorAmbushRooms) {
+        RoomAt room = Room(hotel, number);
+        AmbushMonsterController& monster = CrossingAmbush(app, room, "AmbushMonster", 1.4f, 4.0f);
+        Ref<AmbushMonsterController> ref(monster);
+        const float delay = delays[i++];
+        OnceTrigger(app, room, "Ambush Trigger", 0.8f, 1.8f, monster, [ref, delay] {
+            if (AmbushMonsterController* m = ref.Get()) m->TriggerAmbushWithDelay(delay);
+        });
+    }
+}
+
+}  // namespace
+
+void HotelMonsters::Build(Application& app, const Hotel& hotel) {
+    if (hotel.manager == nullptr || hotel.managers.size() < static_cast<std::size_t>(kChaseTwoEndRoom)) return;
+    MagicWandPowerManager* wand = nullptr;
+    if (hotel.rig != nullptr)
+        if (GameObject* frame = hotel.rig->_cadreThreeMagicWandObj.Get())
+            wand = frame->GetComponent<MagicWandPowerManager>();
+
+    BuildLessons(app, hotel, wand);
+
+    ChaseObjects one = BuildChase(app, hotel, kChaseOneFirstRoom, kChaseOneEndRoom, true);
+    hotel.manager->SetRoom37Refs(
+        Ref<EyesMonsterAIController>(one.monster), Ref<Transform>(one.lookAtSpawn), Ref<engine::ParticleEffect>(one.spawnVfx),
+        Ref<GameObject>(one.introCam), Ref<RotatingDoor>(Room(hotel, 36).exitDoor()),
+        Ref<RotatingDoor>(Room(hotel, 37).exitDoor()), Ref<RotatingDoor>(Room(hotel, 42).exitDoor()),
+        Ref<GameObject>(one.endCollider), Ref<GameObject>(one.tempLight));
+    ChaseObjects two = BuildChase(app, hotel, kChaseTwoFirstRoom, kChaseTwoEndRoom, false);
+    hotel.manager->SetRoom87Refs(
+        Ref<EyesMonsterAIController>(two.monster), Ref<Transform>(two.lookAtSpawn), Ref<engine::ParticleEffect>(two.spawnVfx),
+        Ref<GameObject>(two.introCam), Ref<RotatingDoor>(Room(hotel, 86).exitDoor()),
+        Ref<RotatingDoor>(Room(hotel, 87).exitDoor()), Ref<RotatingDoor>(Room(hotel, 92).exitDoor()),
+        Ref<GameObject>(two.endCollider), Ref<GameObject>(two.tempLight));
+
+    BuildGhostsAndCorridors(app, hotel);
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,210 @@
+// The ambush lessons: room 7 teaches hiding, room 9 the magic wand, room 16 a timed warning.
+// Each lesson flickers the corridor lights while the monster waits, then lets it rush and opens
+// the way on.
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/preferences.h"
+#include "engine/transform.h"
+#include "gameplay/gameplay_manager.h"
+#include "gameplay/player_move_controller.h"
+#include "gameplay/room_manager.h"
+#include "interaction/magic_wand_power_manager.h"
+#include "interaction/rotating_door.h"
+#include "monsters/ambush_monster_controller.h"
+#include "monsters/eyes_monster_ai_controller.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+namespace {
+constexpr const char* kMagicWandChargesKey = "LastMagicWandBuffCount";
+constexpr float kRoomNineAutoProtectSeconds = 7.5f;
+constexpr float kTouchUiBackAfterAttack = 5.0f;
+constexpr float kRoomNineReleaseAfterAttack = 5.0f;
+constexpr float kRoomSixteenWarningSeconds = 5.0f;
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Room wiring
+
+void GameplayManager::SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj,
+                                   engine::Ref<RoomManager> room,
+                                   engine::Ref<AmbushMonsterController> monster,
+                                   engine::Ref<engine::GameObject> tutoCanvas,
+                                   engine::Ref<RotatingDoor> exitDoor) {
+    _roomSevenAmbushMonsterObj = monsterObj;
+    _roomSevenManager = room;
+    _roomSevenAmbushMonster = monster;
+    _roomSevenTutoCanvasObj = tutoCanvas;
+    _roomSevenExitDoor = exitDoor;
+}
+
+void GameplayManager::SetRoom9Refs(engine::Ref<engine::GameObject> wandTutoCanvas,
+                                   engine::Ref<engine::GameObject> monsterObj,
+                                   engine::Ref<RoomManager> room,
+                                   engine::Ref<AmbushMonsterController> monster,
+                                   engine::Ref<MagicWandPowerManager> wand,
+                                   engine::Ref<RotatingDoor> room8Exit,
+                                   engine::Ref<RotatingDoor> room9Exit) {
+    _magicWandTutoCanvasObj = wandTutoCanvas;
+    _roomNineAmbushMonsterObj = monsterObj;
+    _roomNineManager = room;
+    _roomNineAmbushMonster = monster;
+    _magicWandPowerManager = wand;
+    _roomEightExitDoor = room8Exit;
+    _roomNineExitDoor = room9Exit;
+}
+
+void GameplayManager::SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj,
+                                    engine::Ref<RoomManager> room,
+                                    engine::Ref<AmbushMonsterController> monster,
+                                    engine::Ref<RotatingDoor> room15Door,
+                                    engine::Ref<RotatingDoor> room16Door,
+                                    engine::Ref<engine::GameObject> instructions) {
+    _roomSixteenAmbushMonsterObj = monsterObj;
+    _roomSixteenManager = room;
+    _roomSixteenAmbushMonster = monster;
+    _roomFifteenDoorScript = room15Door;
+    _roomSixteenDoorScript = room16Door;
+    _tutoInstructionsUIObj = instructions;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room 7: hide
+
+void GameplayManager::TriggerRoomSevenTutoStepOne() {
+    tutorialRoutine = StartCoroutine(RoomSevenFlickerRoutine());
+}
+
+void GameplayManager::TriggerRoomSevenTutoStepTwo() {
+    if (roomSevenStepTwoDone) return;
+    roomSevenStepTwoDone = true;
+    StartCoroutine(RoomSevenAmbushRoutine());
+}
+
+engine::Routine GameplayManager::RoomSevenFlickerRoutine() {
+    SetGameObjectActive(_roomSevenAmbushMonsterObj, true);
+    while (true) {
+        if (RoomManager* room = _roomSevenManager.Get()) room->FlickerCorridorLightsTwice();
+        const float pause = App().random().Range(0.95f, 2.25f);
+        co_await engine::WaitForSeconds(pause);
+    }
+}
+
+engine::Routine GameplayManager::RoomSevenAmbushRoutine() {
+    StopTutorialRoutine();
+    SetGameObjectActive(_roomSevenTutoCanvasObj, false);
+    co_await engine::WaitForSeconds(0.75);
+
+    const float r = App().random().Range(0.75f, 2.5f);
+    HideTouchInterfaceFor(r + kTouchUiBackAfterAttack);
+    co_await engine::WaitForSeconds(r);
+
+    Attack(_roomSevenAmbushMonster);
+    if (RotatingDoor* door = _roomSevenExitDoor.Get()) door->SetDoorIsLocked(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room 9: the wand
+
+void GameplayManager::TriggerRoomNineTutoStepOne() {
+    BlockPlayer(true, true);
+    if (PlayerMoveController* player = _playerMoveController.Get())
+        if (engine::GameObject* monster = _roomNineAmbushMonsterObj.Get())
+            player->ForcePlayerOrientationTowardsATarget(monster->transform(), false, 0.0f);
+    if (RotatingDoor* door = _roomEightExitDoor.Get()) door->ForceCloseRoomExitDoor();
+    tutorialRoutine = StartCoroutine(RoomNineFlickerRoutine());
+
+    App().prefs().SetInt(kMagicWandChargesKey, 1);
+    ShowMagicWandFrame(true);
+    if (MagicWandPowerManager* wand = _magicWandPowerManager.Get()) wand->ShowFirstTimeTutoUI();
+    SetGameObjectActive(_magicWandTutoCanvasObj, true);
+    Invoke("TriggerRoomNineTutoStepTwo", kRoomNineAutoProtectSeconds);
+}
+
+void GameplayManager::TriggerRoomNineTutoStepTwo() {
+    if (roomNineStepTwoDone) return;
+    roomNineStepTwoDone = true;
+    // A player who has not used the wand by now is protected all the same.
+    if (!PlayerIsProtectedByMagicWand()) {
+        MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+        engine::GameObject* frame = rig != nullptr ? rig->_cadreThreeMagicWandObj.Get() : nullptr;
+        if (frame != nullptr)
+            if (MagicWandPowerManager* wand = frame->GetComponent<MagicWandPowerManager>())
+                wand->StartUsingMagicWandPower();
+    }
+    StartCoroutine(RoomNineAmbushRoutine());
+}
+
+engine::Routine GameplayManager::RoomNineFlickerRoutine() {
+    SetGameObjectActive(_roomNineAmbushMonsterObj, true);
+    while (true) {
+        if (RoomManager* room = _roomNineManager.Get()) room->FlickerCorridorLightsTwice();
+        const float pause = App().random().Range(1.0f, 2.35f);
+        co_await engine::WaitForSeconds(pause);
+    }
+}
+
+engine::Routine GameplayManager::RoomNineAmbushRoutine() {
+    StopTutorialRoutine();
+    const float r = App().random().Range(0.75f, 2.5f);
+    HideTouchInterfaceFor(r + kTouchUiBackAfterAttack);
+    ShowMagicWandFrame(true);
+    co_await engine::WaitForSeconds(r);
+
+    Attack(_roomNineAmbushMonster);
+    co_await engine::WaitForSeconds(kRoomNineReleaseAfterAttack);
+
+    BlockPlayer(false, false);
+    if (RotatingDoor* door = _roomNineExitDoor.Get()) door->SetDoorIsLocked(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room 16: a timed warning
+
+void GameplayManager::TriggerRoomSixteenTutoStepOne() {
+    if (RotatingDoor* door = _roomSixteenDoorScript.Get()) door->SetDoorIsLocked(true);
+    if (RotatingDoor* door = _roomFifteenDoorScript.Get()) door->ForceCloseRoomExitDoor();
+    SetGameObjectActive(_roomSixteenAmbushMonsterObj, true);
+    SetGameObjectActive(_tutoInstructionsUIObj, true);
+    tutorialRoutine = StartCoroutine(RoomSixteenAmbushRoutine());
+}
+
+engine::Routine GameplayManager::RoomSixteenAmbushRoutine() {
+    float total = 0.0f;
+    while (total < kRoomSixteenWarningSeconds) {
+        if (RoomManager* room = _roomSixteenManager.Get()) room->FlickerCorridorLightsTwice();
+        const float r = App().random().Range(0.95f, 2.25f);
+        co_await engine::WaitForSeconds(r);
+        total += r;
+    }
+    if (RotatingDoor* door = _roomSixteenDoorScript.Get()) door->SetDoorIsLocked(false);
+    Attack(_roomSixteenAmbushMonster);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private steps
+
+void GameplayManager::StopTutorialRoutine() {
+    if (!tutorialRoutine) return;
+    StopCoroutine(tutorialRoutine);
+    tutorialRoutine = {};
+}
+
+void GameplayManager::Attack(const engine::Ref<AmbushMonsterController>& monster) {
+    if (AmbushMonsterController* ambush = monster.Get()) ambush->AttackAndCheckForPlayer();
+}
+
+// Step 2 of the start-up: the chases' and lessons' objects wait hidden until their scene events.
+void GameplayManager::HideScriptedRoomObjectsAtStart() {
+    if (EyesMonsterAIController* monster = _eyesMonsterAiController.Get())
+        monster->gameObject().SetActive(false);
+    if (EyesMonsterAIController* monster = _eyesMonsterAiTwoController.Get())
+        monster->gameObject().SetActive(false);
+    SetGameObjectActive(_tempRtLightObj, false);
+    SetGameObjectActive(_magicWandTutoCanvasObj, false);
+    SetGameObjectActive(_r43ColliderObj, false);
+    SetGameObjectActive(_roomSevenAmbushMonsterObj, false);
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,123 @@
+#include "monsters/eyes_monster_ai_controller.h"
+
+#include "engine/animator.h"
+#include "engine/application.h"
+#include "engine/collider.h"
+#include "engine/collision.h"
+#include "engine/feedback_player.h"
+#include "engine/game_object.h"
+#include "engine/nav_mesh_agent.h"
+#include "engine/transform.h"
+#include "gameplay/gameplay_manager.h"
+#include "gameplay/player_move_controller.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+bool EyesMonsterAIController::IsChasing() const {
+    return App().scheduler().IsRunning(chaseRoutineHandle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void EyesMonsterAIController::Start() {
+    if (PlayerMoveController* player = PlayerMoveController::Instance(App())) {
+        playerMoveController = engine::Ref<PlayerMoveController>(player);
+        playerTR = engine::Ref<engine::Transform>(player->transform());
+    }
+}
+
+void EyesMonsterAIController::OnCollisionEnter(const engine::Collision& collision) {
+    engine::GameObject* other = collision.gameObject();
+    if (other == nullptr || !other->CompareTag(_playerTag) || playerCaught) return;
+    playerCaught = true;
+    StartCoroutine(EyesCatchRoutine());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The run manager's calls
+
+void EyesMonsterAIController::StartChasingPlayer() {
+    if (GameplayManager* manager = GameplayManager::Instance(App()))
+        manager->SetCurrentlyAdsAreAllowed(false);
+    if (engine::Collider* body = _monsterCollider.Get()) body->SetEnabled(true);
+    if (engine::NavMeshAgent* agent = _navAgentController.Get()) agent->SetEnabled(true);
+    chaseRoutineHandle = StartCoroutine(EyesChaseRoutine());
+}
+
+void EyesMonsterAIController::StopChasingPlayer() {
+    if (GameplayManager* manager = GameplayManager::Instance(App()))
+        manager->SetCurrentlyAdsAreAllowed(true);
+    if (engine::NavMeshAgent* agent = _navAgentController.Get()) {
+        agent->SetSlowdownTime(kStopSlowdownSeconds);
+        agent->SetCanMove(false);
+    }
+    StopCoroutine(chaseRoutineHandle);
+    SetRunAnimation(false);
+}
+
+void EyesMonsterAIController::SetAnimationToRun() {
+    SetRunAnimation(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines
+
+engine::Routine EyesMonsterAIController::EyesChaseRoutine() {
+    if (engine::NavMeshAgent* agent = _navAgentController.Get()) agent->SetSlowdownTime(0.0f);
+    MoveDestinationToPlayer();
+    if (engine::NavMeshAgent* agent = _navAgentController.Get()) agent->SetCanMove(true);
+    SetRunAnimation(true);
+    // The chase has no end of its own: the run manager stops it.
+    while (true) {
+        MoveDestinationToPlayer();
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine EyesMonsterAIController::EyesCatchRoutine() {
+    StopChasingPlayer();
+    PlayerMoveController* player = playerMoveController.Get();
+    if (player != nullptr) {
+        player->SetPlayerMovesBlocked(true);
+        player->SetPlayerRotationBlocked(true);
+    }
+    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
+        rig->DeactivateMobileRigUIForAWhile(kHideTouchUiSeconds);
+    StopEscapeMusic();
+    if (engine::Transform* target = playerTR.Get()) transform().LookAt(target->position());
+    if (player != nullptr)
+        if (engine::Transform* face = _lookAtEyesMonsterTR.Get())
+            player->ForcePlayerOrientationTowardsATarget(*face, false, 0.0f);
+    co_await engine::WaitForSeconds(kCatchToFeedback);
+
+    PlayKillPlayerFeedback();
+    co_await engine::WaitForSeconds(kFeedbackToGameOver);
+
+    if (GameplayManager* manager = GameplayManager::Instance(App())) manager->ShowPlayerGameOverUI();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Private steps
+
+void EyesMonsterAIController::MoveDestinationToPlayer() {
+    engine::Transform* marker = _aiDestinationTR.Get();
+    engine::Transform* target = playerTR.Get();
+    if (marker != nullptr && target != nullptr) marker->SetPosition(target->position());
+}
+
+void EyesMonsterAIController::SetRunAnimation(bool run) {
+    if (engine::Animator* animator = _monsterAnimator.Get()) animator->SetBool(kRunParameter, run);
+}
+
+void EyesMonsterAIController::PlayKillPlayerFeedback() {
+    if (engine::FeedbackPlayer* feedback = _killPlayerFeedback.Get()) feedback->Play();
+}
+
+void EyesMonsterAIController::StopEscapeMusic() {
+    if (GameplayManager* manager = GameplayManager::Instance(App()))
+        manager->ControlEscapeMusic(false, false, false, 0.21f);
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+#include "engine/temp_folder.h"
+
+namespace wendrimar {
+namespace {
+
+struct PlayRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+PlayRun Play(std::vector<std::string> args) {
+    args.insert(args.begin(), {"wendrimar", "play"});
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+class PlayCommandTest : public ::testing::Test {
+protected:
+    std::string DataDir() const { return folder_.path().string(); }
+    void WriteDataFile(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+    }
+
+    engine::testing::TempFolder folder_;
+};
+
+// Output files are opened before the run: one that cannot be opened fails at once, names the
+// file and says why, and the run never starts; one that opens but refuses the bytes fails with
+// the same kind of message at the end.
+TEST_F(PlayCommandTest, UnwritableOutputFilesFailWithTheirNameAndReason) {
+    struct Case {
+        const char* option;
+        const char* file;
+        const char* said;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"--trace", "/no/such/folder/trace.jsonl",
+         "cannot write the trace to /no/such/folder/trace.jsonl: No such file", false},
+        {"--map", "/no/such/folder/map.svg",
+         "cannot write the map to /no/such/folder/map.svg: No such file", false},
+        {"--map", "/proc/version", "cannot write the map to /proc/version: ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        PlayRun run = Play({"--data-dir", DataDir(), "--frames", "5", c.option, c.file});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(": \n"), std::string::npos) << "the reason is missing: " << run.err;
+        EXPECT_EQ(run.out.find("scene") != std::string::npos, c.runs);
+    }
+}
+
+// What the game does about a damaged file reaches a person: one line on standard error, even
+// with --quiet, and a `log` line in the trace file for tools and scripts.
+TEST_F(PlayCommandTest, WarningsArePrintedAndTracedEvenWhenQuiet) {
+    WriteDataFile("metaProgressData.json", "{ not json");
+    const std::string trace = (folder_ / "trace.jsonl").string();
+    PlayRun run = Play({"--data-dir", DataDir(), "--frames", "5", "--quiet", "--trace", trace});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("wendrimar: warning: progress file metaProgressData.json"),
+              std::string::npos)
+        << run.err;
+    std::ifstream in(trace);
+    std::string lines((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(lines.find("\"kind\":\"log\""), std::string::npos) << lines.substr(0, 400);
+}
+
+TEST_F(PlayCommandTest, InfoLinesOnlyWhenVerbose) {
+    // A stale temporary of our own is removed with an info line.
+    const std::string stale = ".metaProgressData.json.tmp-a1B2c3";
+    WriteDataFile(stale, "half");
+    std::filesystem::last_write_time(folder_ / stale, std::filesystem::file_time_type::clock::now() -
+                                                          std::chrono::hours(1));
+    PlayRun quiet = Play({"--data-dir", DataDir(), "--frames", "2", "--quiet"});
+    EXPECT_EQ(quiet.err.find("info:"), std::string::npos) << quiet.err;
+
+    WriteDataFile(stale, "half");
+    std::filesystem::last_write_time(folder_ / stale, std::filesystem::file_time_type::clock::now() -
+                                                          std::chrono::hours(1));
+    PlayRun verbose = Play({"--data-dir", DataDir(), "--frames", "2", "--quiet", "--verbose"});
+    EXPECT_NE(verbose.err.find("wendrimar: info: Removed an unfinished write"), std::string::npos)
+        << verbose.err;
+}
+
+// The demo continues only from a file that holds a checkpoint; any other file starts it over,
+// so a damaged save never makes every later demo fail.
+TEST_F(PlayCommandTest, DemoStartsOverWithoutASavedCheckpoint) {
+    const char* files[] = {
+        "{ damaged",
+        R"({"savedRooms":[1,2],"lastRotationY":0,"savedPositions":[{"x":0,"y":1,"z":0},)"
+        R"({"x":0,"y":1,"z":8}],"checkpointRoom":0})",
+    };
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        WriteDataFile("metaProgressData.json", text);
+        PlayRun run = Play({"--data-dir", DataDir(), "--demo", "--quiet"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace wendrimar
