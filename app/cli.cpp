@@ -129,6 +129,19 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         "--demo", play.demo,
         "Play the bundled demo: rooms 1 to 6, or the continuation at the checkpoint after a save");
     demoOpt->excludes(playCmd->get_option("--script"));
+    playCmd->add_option("--scene", play.scene, "Start in this scene (Consent, MainMenu, Gameplay)")
+        ->capture_default_str();
+    playCmd
+        ->add_option_function<std::string>(
+            "--screen",
+            [&play](const std::string& text) { play.screen = engine::ScreenSize::Parse(text); },
+            "The device's screen size in pixels, WIDTHxHEIGHT (default 2400x1080)")
+        ->check([](const std::string& text) {
+            return engine::ScreenSize::Parse(text)
+                       ? std::string()
+                       : "\"" + text + "\" is no screen size; give WIDTHxHEIGHT in whole pixels, "
+                                        "such as 2400x1080";
+        });
     playCmd->add_option("--from-checkpoint", play.fromCheckpoint,
                         "Start as a player continuing at checkpoint room N (writes the progress "
                         "file such a run holds)")

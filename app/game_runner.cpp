@@ -19,6 +19,7 @@
 #include "engine/debug_draw.h"
 #include "engine/log.h"
 #include "engine/navigation_system.h"
+#include "engine/screen.h"
 
 namespace wendrimar {
 
@@ -62,6 +63,7 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
             [this](const engine::Trace::Event& e) { traceFile_ << engine::Trace::FormatJson(e) << '\n'; });
     }
     SceneCatalog::RegisterAll(*app_);
+    if (options_.screen) engine::Screen(*app_).SetNativeSize(*options_.screen);
     // The map draws what debug drawing records: the casts the game makes while it plays.
     if (!options_.mapFile.empty()) {
         app_->debugDraw().SetEnabled(true);
@@ -91,8 +93,13 @@ GameRunner::~GameRunner() {
     app_.reset();
 }
 
-// The consent flow and the menus are not in the build yet, so a run starts in the hotel.
-void GameRunner::Boot() { app_->scenes().LoadScene(kGameplaySceneName); }
+// The consent flow is not in the build yet, so a run starts in the menu unless asked otherwise.
+void GameRunner::Boot() {
+    if (app_->scenes().BuildIndexOf(options_.scene) < 0)
+        throw std::runtime_error("there is no scene \"" + options_.scene + "\"; the scenes are " +
+                                 SceneCatalog::SceneNames());
+    app_->scenes().LoadScene(options_.scene);
+}
 
 void GameRunner::RunFrame() {
     auto start = std::chrono::steady_clock::now();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/screen.h"
+
 namespace wendrimar {
 
 // What `wendrimar play` was asked to do.
@@ -21,6 +23,8 @@ struct PlayOptions {
     std::string mapFile;            // write an SVG map of the scene and the walk at the end
     bool fresh = false;             // forget the saved game before starting
     bool demo = false;              // play the bundled demo (or its continuation, after a save)
+    std::string scene = "MainMenu";  // the registered scene the run starts in
+    std::optional<engine::ScreenSize> screen;  // the device's size, when not the default
     std::optional<int> fromCheckpoint;  // start as a player continuing at this checkpoint room
 };
 

@@ -10,6 +10,8 @@
 #include "engine/json.h"
 #include "engine/number_format.h"
 #include "engine/preferences.h"
+#include "engine/button.h"
+#include "engine/screen.h"
 #include "engine/ui_driver.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
@@ -265,6 +267,20 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
                    ? Step::Next
                    : Fail(c, "the time scale is " + engine::FormatFloat(app_.timeScale()));
     }
+    if ((what == "clickable" || what == "inert") && need(2)) {
+        // Inert: on screen but greyed out, so a tap does nothing.
+        auto* button = ui.FindWidget<engine::Button>(a[1]);
+        if (button == nullptr) return Fail(c, "no button at \"" + a[1] + "\"");
+        if (!button->gameObject().activeInHierarchy()) return Fail(c, "\"" + a[1] + "\" is not shown");
+        if (button->IsClickable() == (what == "clickable")) return Step::Next;
+        return Fail(c, "\"" + a[1] + "\" is " + (button->IsClickable() ? "clickable" : "inert"));
+    }
+    if (what == "screen" && need(3)) {
+        engine::Screen screen(app_);
+        std::string actual = std::to_string(screen.width()) + " " + std::to_string(screen.height());
+        return actual == a[1] + " " + a[2] ? Step::Next
+                                           : Fail(c, "the screen is " + actual + ", not " + a[1] + " " + a[2]);
+    }
     if ((what == "playing" || what == "silent") && need(2)) return ExpectSound(c);
     if (what == "mixer" && need(3)) {
         auto v = Number(a[2]);
@@ -284,8 +300,8 @@ ScriptRunner::Step ScriptRunner::Expect(const ScriptCommand& c) {
                            (isProtected ? "protected by the magic wand" : "not protected"));
     }
     return Fail(c, "unknown expectation; use scene, shown, hidden, text, pref, no-pref, file, "
-                   "no-file, room, locked, unlocked, time-scale, playing, silent, mixer, protected "
-                   "or unprotected");
+                   "no-file, room, locked, unlocked, time-scale, playing, silent, mixer, protected, "
+                   "unprotected, clickable, inert or screen");
 }
 
 // A source sounds when its clip plays and reaches the speakers through the mixer.

@@ -6,6 +6,7 @@
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
 #include "content/hotel_monsters.h"
+#include "content/hotel_settings.h"
 #include "content/monster_templates.h"
 #include "gameplay/layers.h"
 #include "content/player_template.h"
@@ -273,6 +274,7 @@ void GameplayScene::Build(Application& app) {
     canvasObj.AddComponent<engine::Canvas>();
     Transform* canvas = &canvasObj.transform();
     MobileRigBtnsRefs& rig = BuildTouchInterface(app, canvas);
+    AddHotelSettings(app, canvas, rig);
     GameObject& gameOver = Panel(app, canvas, "GameOverPanel", false);
     engine::Button& revive = ButtonObj(app, &gameOver.transform(), "ReviveBtn");
     engine::Button& noThanks = ButtonObj(app, &gameOver.transform(), "NoThanksBtn", false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/game_mixer.h"
 #include "engine/animator.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
@@ -45,6 +46,8 @@ engine::AudioSource& Source(GameObject& go, const std::string& clip, float secon
     source.SetSpatialBlend(1.0f);
     source.SetClip({clip, seconds});
     source.SetLoop(loop);
+    // The monsters sound a little over the other effects.
+    source.SetOutputGroup(GameMixer::kSfx5dBGroup);
     return source;
 }
 

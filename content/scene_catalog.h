@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     static void RegisterAll(engine::Application& app);
     // The files the game saves in the data folder (what --fresh forgets with the preferences).
     static std::vector<const char*> SavedFiles();
+    // The registered scene names in build order, for messages: "Consent, MainMenu, Gameplay".
+    static std::string SceneNames();
 };
 
 }  // namespace wendrimar

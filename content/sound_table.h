@@ -18,6 +18,7 @@ struct SoundTable {
     static engine::AudioClip TensionRiser() { return {"Tension Riser", 5.5f}; }
     // Longer than the depth-monster picture's early exit (2.5 s), so the picture shows at all.
     static engine::AudioClip HorrorSting() { return {"Horror Sting", 4.2f}; }
+    static engine::AudioClip MenuMusic() { return {"Menu Theme", 120.0f}; }
     static engine::AudioClip FootStep(int i) { return {"Footstep " + std::to_string(i), 0.35f}; }
     static engine::AudioClip RunningFootStep(int i) {
         return {"Running Footstep " + std::to_string(i), 0.3f};

@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/mathf.h"
 #include "engine/ref.h"
+#include "engine/screen.h"
 
 namespace engine {
 
@@ -70,6 +71,11 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screenPoint) const {
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewportPoint) const {
     return {viewportPoint.x * pixelWidth_, viewportPoint.y * pixelHeight_, viewportPoint.z};
+}
+
+void Camera::Awake() {
+    Screen screen(App());
+    SetPixelSize(screen.width(), screen.height());
 }
 
 void Camera::OnEnable() {

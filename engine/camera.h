@@ -29,7 +29,8 @@ public:
     float farClipPlane() const { return farClipPlane_; }
     void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
 
-    // The screen the camera fills, in pixels (at least 1 each way).
+    // The screen the camera fills, in pixels (at least 1 each way). A camera starts with the
+    // application's current resolution and the main camera follows each change of it.
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
     void SetPixelSize(int width, int height);
@@ -40,6 +41,7 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screenPoint) const;
     Vector3 ViewportToScreenPoint(Vector3 viewportPoint) const;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -23,8 +23,11 @@ public:
         : entries_(entries) {}
 
     std::function<void()> Bind(T& self, std::string_view name) const {
-        for (const auto& [entryName, method] : entries_)
-            if (entryName == name) return [&self, method] { (self.*method)(); };
+        // A plain loop variable, not a structured binding: clang 14 cannot capture a binding.
+        for (const auto& entry : entries_) {
+            Method method = entry.second;
+            if (entry.first == name) return [&self, method] { (self.*method)(); };
+        }
         return {};
     }
 

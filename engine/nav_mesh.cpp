@@ -198,13 +198,22 @@ std::string CheckTile(std::span<const std::uint8_t> data) {
             return "a polygon's height detail lies outside the tile";
         }
         const int corners = poly.vertCount + detail.vertCount;
+        // Detour's nearest-point search walks the edges flagged as the polygon's boundary and
+        // reads the closest one it found without checking that it found any: a polygon must
+        // have at least one.
+        constexpr int kAnyBoundaryEdge = DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) |
+                                         (DT_DETAIL_EDGE_BOUNDARY << 4);
+        bool hasBoundary = false;
         for (int t = 0; t < detail.triCount; ++t) {
+            const std::int64_t at = (std::int64_t{detail.triBase} + t) * 4;
             for (int k = 0; k < 3; ++k) {
-                const auto index = ReadAt<std::uint8_t>(data, detailTrisAt,
-                                                        (std::int64_t{detail.triBase} + t) * 4 + k);
+                const auto index = ReadAt<std::uint8_t>(data, detailTrisAt, at + k);
                 if (index >= corners) return "a height detail triangle refers to a missing vertex";
             }
+            if (ReadAt<std::uint8_t>(data, detailTrisAt, at + 3) & kAnyBoundaryEdge)
+                hasBoundary = true;
         }
+        if (!hasBoundary) return "a polygon's height detail has no boundary edge";
     }
     for (int n = 0; n < header.bvNodeCount; ++n) {
         const auto node = ReadAt<dtBVNode>(data, bvTreeAt, n);

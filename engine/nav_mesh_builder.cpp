@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 #include <system_error>
+
+#include "engine/whole_number.h"
 #include <thread>
 
 namespace engine {
@@ -72,11 +74,13 @@ bool Finite(float f) {
 
 // Metres to whole cells. The small allowance keeps 0.35 / 0.05 at 7 cells, not 6, and 0.3 /
 // 0.1 at 3, not 4: the settings are meant as exact multiples.
+// Saturating, so that an absurd agent from a cache file counts as "too large" instead of
+// wrapping round to a small number.
 int CellsDown(float metres, float cell) {
-    return static_cast<int>(std::floor(metres / cell + 1e-3f));
+    return SaturateToWhole<int>(std::floor(metres / cell + 1e-3f));
 }
 int CellsUp(float metres, float cell) {
-    return static_cast<int>(std::ceil(metres / cell - 1e-3f));
+    return SaturateToWhole<int>(std::ceil(metres / cell - 1e-3f));
 }
 
 }  // namespace

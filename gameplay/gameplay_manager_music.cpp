@@ -33,7 +33,8 @@ engine::Routine GameplayManager::BgMusicLoopRoutine() {
     for (;;) {
         engine::AudioSource* music = _bgMusicSfxPlayer.Get();
         if (music == nullptr) co_return;
-        music->Play();
+        // An unmute during the silence may have started it already; it plays on from there.
+        if (!music->isPlaying()) music->Play();
         const double length = music->clip().length();
         co_await engine::WaitForSeconds(length);
         // A fade-out or a mute may have stopped it meanwhile; it comes back after a silence.

@@ -23,7 +23,7 @@ void GameplayManager::SavePlayerProgress(int room, engine::Vector3 position, flo
         return;
     }
     engine::FileStore& files = App().files();
-    if (startNewFile) files.Delete(progressFileName);
+    if (startNewFile) ProgressSaveData::Delete(App(), progressFileName);
 
     // A damaged file is as good as none: the run starts a new one from this room.
     std::optional<ProgressSaveData> saved = ReadPlayerProgress();
@@ -62,7 +62,7 @@ void GameplayManager::SavePlayerProgress(int room, engine::Vector3 position, flo
 }
 
 void GameplayManager::DeletePlayerProgressFile() {
-    App().files().Delete(progressFileName);
+    ProgressSaveData::Delete(App(), progressFileName);
 }
 
 void GameplayManager::HideCheckpointText() {

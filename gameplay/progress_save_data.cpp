@@ -85,4 +85,8 @@ std::optional<ProgressSaveData> ProgressSaveData::Load(engine::Application& app,
     return data;
 }
 
+void ProgressSaveData::Delete(engine::Application& app, std::string_view fileName) {
+    app.files().Delete(fileName);
+}
+
 }  // namespace wendrimar

@@ -62,6 +62,10 @@ struct ProgressSaveData {
         engine::Application& app, std::string_view fileName,
         std::span<const int> checkpointRooms = kCheckpointRoomNumbers);
 
+    // Deletes the named file when there is one: the run manager's fresh start and finish and the
+    // menu's new game all forget the run this way.
+    static void Delete(engine::Application& app, std::string_view fileName);
+
     bool operator==(const ProgressSaveData&) const = default;
 };
 

@@ -18,6 +18,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
+#include "monsters/ambush_monster_controller.h"
 #include "ui/audio_manager.h"
 #include "ui/audio_sfx_player.h"
 
@@ -127,6 +128,17 @@ TEST_F(HotelAudioTest, TheHorrorCanvasStartsHiddenWithAKillPicturePerAmbushLook)
               manager._KillMonstersUIPanel.Get());
     EXPECT_EQ(manager._ambushSprites.size(), static_cast<std::size_t>(HotelMusic::kAmbushLooks));
     for (const auto& sprite : manager._ambushSprites) EXPECT_NE(sprite, nullptr);
+    // Each look of each ambush monster of the hotel has its kill picture.
+    const int scene = app->scenes().GetActiveScene().handle;
+    int monsters = 0;
+    for (engine::GameObject* root : app->RootObjects()) {
+        if (root->sceneHandle() != scene) continue;
+        for (auto* monster : root->GetComponentsInChildren<AmbushMonsterController>(true)) {
+            ++monsters;
+            EXPECT_LE(monster->_texturesVariations.size(), manager._ambushSprites.size());
+        }
+    }
+    EXPECT_GT(monsters, 0);
 }
 
 TEST_F(HotelAudioTest, TheHotelHasARegisteredAudioManagerWithClicksAndAPlayerTemplate) {

@@ -1,6 +1,9 @@
 #include "engine/nav_mesh.h"
 
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <cmath>
@@ -294,6 +297,10 @@ TEST(NavMeshBake, RefusesWhatCannotBeBaked) {
     steepLimit.maxSlope = 90.0f;
     NavMeshSettings nanRadius;
     nanRadius.agentRadius = kNaN;
+    // Beyond any int once counted in cells: must read as too large, not wrap round.
+    NavMeshSettings hugeAgent;
+    hugeAgent.agentHeight = 3e38f;
+    hugeAgent.cellHeight = 1e-3f;
 
     struct Case {
         const char* what;
@@ -310,6 +317,7 @@ TEST(NavMeshBake, RefusesWhatCannotBeBaked) {
         {"cell size zero", rooms, zeroCells},
         {"slope limit 90", rooms, steepLimit},
         {"radius not a number", rooms, nanRadius},
+        {"agent beyond counting", rooms, hugeAgent},
     };
     for (const Case& c : cases) {
         auto baked = NavMesh::Bake(c.geometry, c.settings);
@@ -451,6 +459,34 @@ TEST_P(NavMeshBytesTest, DamageBehindAValidChecksumNeverCrashes) {
     }
     // Most single-byte changes (a coordinate's low bits, say) still make a usable mesh.
     EXPECT_GT(loadedCount, 0);
+}
+
+// A crafted cache can be consistent in every count and index and still leave a polygon
+// without a boundary edge in its height detail, which Detour's nearest-point search does not
+// survive. Such a tile is refused, however valid its checksum.
+TEST_P(NavMeshBytesTest, PolygonWithoutABoundaryEdgeIsRefused) {
+    // File: magic, version, hash, ten floats, tile count, then each tile as its size and data.
+    std::size_t at = 4 + 4 + 8 + 10 * 4 + 4;
+    std::vector<std::uint8_t> crafted = bytes_;
+    auto align4 = [](std::size_t n) { return (n + 3) & ~std::size_t{3}; };
+    std::uint32_t tileSize = 0;
+    std::memcpy(&tileSize, crafted.data() + at, 4);
+    std::uint8_t* tile = crafted.data() + at + 4;
+    dtMeshHeader header;
+    std::memcpy(&header, tile, sizeof header);
+    const std::size_t polys = align4(sizeof(dtMeshHeader)) + align4(12u * header.vertCount);
+    const std::size_t details =
+        polys + align4(sizeof(dtPoly) * header.polyCount) + align4(sizeof(dtLink) * header.maxLinkCount);
+    const std::size_t tris = details + align4(sizeof(dtPolyDetail) * header.detailMeshCount) +
+                             align4(12u * header.detailVertCount);
+    dtPolyDetail first;
+    std::memcpy(&first, tile + details, sizeof first);
+    for (unsigned t = 0; t < first.triCount; ++t) tile[tris + (first.triBase + t) * 4 + 3] = 0;
+    Reseal(crafted);
+
+    auto loaded = NavMesh::FromBytes(crafted, hash_);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.error.find("no boundary edge"), std::string::npos) << loaded.error;
 }
 
 TEST(NavMeshMove, MovedFromMeshAnswersNothing) {

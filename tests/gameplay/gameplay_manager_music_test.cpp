@@ -103,6 +103,19 @@ INSTANTIATE_TEST_SUITE_P(Rates, GameplayMusicLoopTest,
                                            LoopCase{"OutlastsTheWait", 0.5f, 0.5, 4.75}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GameplayMusicLoopTest, MusicStartedDuringTheSilenceIsNotStartedOverByTheNextTurn) {
+    MusicWorld w;
+    w.RunUntil([&] { return !w.bg().isPlaying(); }, 70.0);
+    // A pop-up closes in the silence: the unmute plays the music.
+    w.manager().ControlMasterVolumeState(true);
+    w.manager().ControlMasterVolumeState(false);
+    ASSERT_TRUE(w.bg().isPlaying());
+    const std::size_t plays = w.BgPlays().size();
+    w.RunFor(5.0);  // past the longest silence
+    EXPECT_EQ(w.BgPlays().size(), plays);
+    EXPECT_GT(w.bg().time(), 4.9f);
+}
+
 TEST(GameplayMusicLoopPauseTest, TheLoopStandsStillAtTimeScaleZero) {
     MusicWorld w;
     w.bg().Stop();
