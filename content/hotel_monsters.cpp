@@ -117,12 +117,13 @@ ChaseObjects BuildChase(Application& app, const HotelMonsters::Hotel& hotel, int
                         bool isRoom36) {
     const std::string tag = isRoom36 ? "" : "Two";
     RoomAt spawnRoom = Room(hotel, firstRoom);
-    // Beside the way in, on the left: it rises behind the player's shoulder.
+    // Beside the way in, on the left: it rises behind the player's shoulder and lunges across
+    // the room behind the player's back.
     const Vector3 spawn = spawnRoom.place.At(-spawnRoom.w() / 2 + 0.8f, -2.75f, 0.9f);
     EyesMonsterSpec spec;
     spec.name = "EyesMonster" + tag;
     spec.position = spawn;
-    spec.facing = spawnRoom.place.forward;
+    spec.facing = spawnRoom.place.right();
     EyesMonsterAIController& monster = BuildEyesMonster(app, hotel.hotelRoot, spec, hotel.rig);
 
     GameObject& look = app.CreateGameObject("MonsterSpawnPoint", spawnRoom.root());
@@ -138,7 +139,8 @@ ChaseObjects BuildChase(Application& app, const HotelMonsters::Hotel& hotel, int
 
     GameplayManager* manager = hotel.manager;
     Ref<GameplayManager> gm(manager);
-    OnceTrigger(app, spawnRoom, "Chase Start", 0.8f, 1.6f, *manager, [gm, isRoom36] {
+    // Far enough in that the player has left the room behind when the door shuts.
+    OnceTrigger(app, spawnRoom, "Chase Start", 1.8f, 2.4f, *manager, [gm, isRoom36] {
         if (GameplayManager* m = gm.Get()) m->OnStartEyesMonsterChase(isRoom36);
     });
     for (int room = firstRoom; room < endRoom; ++room) AutoOpenExit(Room(hotel, room));
