@@ -1,6 +1,8 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -23,6 +25,19 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// CLI11 reads "inf" and "nan" as numbers; a run of infinite length is no run.
+CLI::Validator FiniteNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0.0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+                return "a finite number is needed, not \"" + text + "\"";
+            return {};
+        },
+        "FINITE");
 }
 
 int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
@@ -113,6 +128,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     auto* framesOpt = playCmd->add_option("--frames", play.frames, "Number of frames to run")
                           ->check(CLI::PositiveNumber);
     auto* secondsOpt = playCmd->add_option("--seconds", play.seconds, "Seconds of game to run")
+                           ->check(FiniteNumber())
                            ->check(CLI::PositiveNumber);
     framesOpt->excludes(secondsOpt);
     playCmd->add_flag("--realtime", play.realtime, "Pace frames to the wall clock");

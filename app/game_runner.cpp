@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/navigation_system.h"
 #include "engine/screen.h"
+#include "startup/text_cipher_settings.h"
 
 namespace wendrimar {
 
@@ -54,6 +55,9 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
                                                          : bootLog.Lines().back().text);
     appOptions.dataFolder = *folder;
     app_ = std::make_unique<engine::Application>(appOptions);
+    // The same key and IV as `wendrimar encrypt` and `decrypt`, so that a text made with an
+    // override is one the game can read.
+    app_->context().Get<TextCipherSettings>() = TextCipherSettings::FromEnvironment();
     app_->trace().SetKeepEvents(false);
     if (!options_.quiet)
         app_->trace().AddSink(

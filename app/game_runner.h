@@ -20,7 +20,8 @@ class ScriptRunner;
 class GameRunner {
 public:
     // Throws std::runtime_error when no data folder can be named or made, or when the trace or
-    // map file cannot be opened for writing (found before the run, not after it). Log warnings
+    // map file cannot be opened for writing (found before the run, not after it), and
+    // std::invalid_argument when the cipher key or IV in the environment is not proper hex. Log warnings
     // and errors go to `err`, info lines too when verbose.
     GameRunner(const PlayOptions& options, std::ostream& out, std::ostream& err);
     ~GameRunner();

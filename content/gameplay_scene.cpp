@@ -10,6 +10,7 @@
 #include "content/monster_templates.h"
 #include "gameplay/layers.h"
 #include "content/player_template.h"
+#include "content/services_ads_starter.h"
 #include "content/sound_table.h"
 #include "engine/application.h"
 #include "engine/audio_mixer.h"
@@ -20,9 +21,11 @@
 #include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/light.h"
+#include "engine/slider.h"
 #include "engine/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
+#include "gameplay/player_stats_controller.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
 #include "interaction/interact_controller.h"
@@ -44,6 +47,14 @@ using engine::Vector3;
 
 constexpr float kH = HotelLayout::kWallHeight;
 constexpr float kT = HotelLayout::kWallThickness;
+constexpr const char* kHotelExitPlateText = "Exit";
+constexpr const char* kRunPowerSliderName = "RunPowerSlider";
+// A first-person camera sits inside the player's capsule: with the usual 0.3 m near plane the
+// look ray would start at the face of a door the player leans on and miss it.
+constexpr float kFirstPersonNearPlane = 0.05f;
+
+// The floor span runs between the walls' centre lines; the volume stops at their inner faces.
+Vector3 RoomVolumeSize(Vector3 span) { return {span.x - kT, kH, span.z - kT}; }
 
 GameObject& Box(Application& app, Transform* parent, const std::string& name, Vector3 center,
                 Vector3 size, int layer = layers::kDefault) {
@@ -116,6 +127,8 @@ Ref<RotatingDoor> ExitDoor(Application& app, Transform* roomRoot, const RoomPlac
     roomDoor._doorNumberTxtSpot = Ref<engine::Text>(plate);
     roomDoor._doorNumber = room.plan.number + 1;
     roomDoor._isExitDoor = room.plan.number == HotelLayout::kRoomCount;
+    // The way out of the hotel bears no room number; its plate is the scene's own.
+    if (roomDoor._isExitDoor) plate.SetText(kHotelExitPlateText);
     return Ref<RotatingDoor>(door);
 }
 
@@ -142,12 +155,13 @@ Ref<RoomManager> BuildRoom(Application& app, Transform* hotel, const RoomPlaceme
     }
 
     // The room's own object carries its trigger volume and manager, so that switching the
-    // room on and off (the streaming) is switching this object. The volume reaches into both
-    // doorways a little: crossing a threshold, the player is in two rooms at once.
+    // room on and off (the streaming) is switching this object. The volume ends at the inner
+    // faces of the walls: a player pressed against a closed door is in this room and no other,
+    // while one crossing an open doorway (wider than the wall is thick) is in both.
     auto& trigger = root.AddComponent<engine::BoxCollider>();
     trigger.SetIsTrigger(true);
     trigger.SetCenter({mid.x, kH / 2, mid.z});
-    trigger.SetSize({span.x + 0.3f, kH, span.z + 0.3f});
+    trigger.SetSize(RoomVolumeSize(span));
     auto& flicker = root.AddComponent<engine::AudioSource>();
     flicker.SetPlayOnAwake(false);
     auto& manager = root.AddComponent<RoomManager>();
@@ -211,11 +225,18 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
     Panel(app, t, "LookPad");
     refs._centerCircleSprite = Ref<GameObject>(Panel(app, t, "CenterCircle"));
     refs._interactButton = Ref<GameObject>(ButtonObj(app, t, "UseBtn", false).gameObject());
-    refs._helpingDescription = Ref<engine::Text>(TextObj(app, t, "HelpingDescription", "", false));
+    // Shown from the start: the interaction controller only changes its text, so a hidden
+    // prompt would never be seen.
+    refs._helpingDescription = Ref<engine::Text>(TextObj(app, t, "HelpingDescription", ""));
     refs._jumpButton = Ref<GameObject>(ButtonObj(app, t, "JumpBtn", false).gameObject());
     refs._sprintButton = Ref<GameObject>(ButtonObj(app, t, "SprintBtn").gameObject());
     refs._settingsButton = Ref<GameObject>(ButtonObj(app, t, "SettingsBtn").gameObject());
     refs._coinsCounterTxtSpot = Ref<engine::Text>(TextObj(app, t, "CoinsCounter", "0"));
+    // The stamina: full at the start of a run, 0 to 1.
+    GameObject& runPower = Panel(app, t, kRunPowerSliderName);
+    auto& runPowerSlider = runPower.AddComponent<engine::Slider>();
+    runPowerSlider.SetInteractable(false);
+    runPowerSlider.SetValueWithoutNotify(1.0f);
 
     auto lightCadre = [&](const std::string& name, auto& cadre, auto& icon, auto& fill, auto& fillImg,
                           auto& count, auto& refillBtn, auto& realBtn, auto& panel) {
@@ -241,8 +262,11 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
 
     GameObject& locked = Panel(app, canvas, "DoorLockedPanel", false);
     refs._doorLockedPanel = Ref<GameObject>(locked);
-    refs._openDoorNowAdButton = Ref<engine::Button>(ButtonObj(app, &locked.transform(), "OpenDoorNowBtn"));
-    refs._openLockedDoorAdBtn = Ref<engine::Button>(ButtonObj(app, &locked.transform(), "OpenLockedDoorAdBtn"));
+    // One button: the run manager puts its listener on the first reference and switches the
+    // second off while the video plays, so that a second tap cannot close the offer early.
+    engine::Button& openDoorNow = ButtonObj(app, &locked.transform(), "OpenDoorNowBtn");
+    refs._openDoorNowAdButton = Ref<engine::Button>(openDoorNow);
+    refs._openLockedDoorAdBtn = Ref<engine::Button>(openDoorNow);
     refs._checkpointTextObj =
         Ref<GameObject>(TextObj(app, canvas, "CheckpointText", "Checkpoint!", false).gameObject());
     for (const auto& button : {refs._interactButton, refs._jumpButton, refs._sprintButton,
@@ -260,6 +284,7 @@ void GameplayScene::Build(Application& app) {
     // The managers that normally come with the first scenes; a second copy removes itself.
     GameObject& services = app.CreateGameObject("Services");
     services.AddComponent<MediationAdsManager>();
+    services.AddComponent<ServicesAdsStarter>();
 
     GameObject& hotel = app.CreateGameObject("Hotel");
     std::vector<RoomPlacement> rooms = HotelLayout::Place(HotelLayout::Rooms());
@@ -288,9 +313,12 @@ void GameplayScene::Build(Application& app) {
     GameObject& player = BuildPlayer(app, nullptr, sounds);
     player.transform().SetPosition(rooms.front().At(0, 0.05f, 2.0f));
     auto* controller = player.GetComponent<PlayerMoveController>();
+    if (auto* stats = player.GetComponent<PlayerStatsController>())
+        if (Transform* slider = rig.transform().Find(kRunPowerSliderName))
+            stats->_runPowerSlider = Ref<engine::Slider>(slider->gameObject().GetComponent<engine::Slider>());
     if (Transform* cam = controller->FppCameraTR().Get()) {
         cam->gameObject().SetTag("MainCamera");
-        cam->gameObject().AddComponent<engine::Camera>();
+        cam->gameObject().AddComponent<engine::Camera>().SetNearClipPlane(kFirstPersonNearPlane);
         auto& interact = cam->gameObject().AddComponent<InteractController>();
         interact._mobileRigBtnsRefs = Ref<MobileRigBtnsRefs>(rig);
         auto& click = cam->gameObject().AddComponent<engine::AudioSource>();

@@ -50,6 +50,7 @@ bool ParseFloat(std::string_view text, float& out) {
     float value = 0.0f;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return false;
+    if (!std::isfinite(value)) return false;
     out = value;
     return true;
 }

@@ -18,8 +18,9 @@ std::string FormatWhole(double value);
 std::string FormatFloat(float value);
 
 // Reads a whole float from text in the invariant format. Surrounding spaces and a leading '+'
-// are allowed; anything else, or a number beyond the float range, leaves `out` untouched and
-// returns false.
+// are allowed; anything else, a number beyond the float range, or a value that is not finite
+// ("NaN", "inf", "Infinity", "nan(...)") leaves `out` untouched and returns false: a stored NaN
+// would spread through every sum it enters.
 bool ParseFloat(std::string_view text, float& out);
 
 }  // namespace engine

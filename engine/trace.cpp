@@ -50,7 +50,7 @@ void Trace::EndFrame() {
 }
 
 void Trace::Deliver(Event event) {
-    for (const auto& sink : sinks_) sink(event);
+    for (const auto& [id, sink] : sinks_) sink(event);
     if (keep_) events_.push_back(std::move(event));
 }
 

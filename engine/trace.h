@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -39,7 +40,15 @@ public:
     // Hands on what the frame recorded; safe to call outside a frame.
     void EndFrame();
 
-    void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+    // Returns a number for RemoveSink: a listener that ends before the application removes its
+    // sink.
+    int AddSink(Sink sink) {
+        sinks_.push_back({nextSinkId_, std::move(sink)});
+        return nextSinkId_++;
+    }
+    void RemoveSink(int id) {
+        std::erase_if(sinks_, [id](const auto& entry) { return entry.first == id; });
+    }
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     void SetKeepEvents(bool keep) { keep_ = keep; }
 
@@ -64,7 +73,8 @@ private:
     std::vector<Held> held_;
     bool inFrame_ = false;
     std::vector<Event> events_;
-    std::vector<Sink> sinks_;
+    std::vector<std::pair<int, Sink>> sinks_;
+    int nextSinkId_ = 1;
     Clock clock_;
     bool keep_ = true;
 };

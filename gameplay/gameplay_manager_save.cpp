@@ -1,5 +1,6 @@
 // The progress file: where the player is in the hotel, kept between scene loads and runs.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/application.h"
@@ -20,6 +21,13 @@ void GameplayManager::SavePlayerProgress(int room, engine::Vector3 position, flo
     if (room < 1 || room > kHotelRoomCount) {
         App().log().Warning("progress not saved for room " + std::to_string(room) +
                             ", which the hotel does not have");
+        return;
+    }
+    // JSON has no NaN: it would be written as null and the whole file lost on the next read.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z) ||
+        !std::isfinite(yaw)) {
+        App().log().Warning("progress not saved for room " + std::to_string(room) +
+                            ": the player's position or yaw is not a number");
         return;
     }
     engine::FileStore& files = App().files();

@@ -1,6 +1,7 @@
 #include "gameplay/progress_save_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/application.h"
 #include "engine/file_store.h"
@@ -51,6 +52,13 @@ bool ProgressSaveData::IsConsistent(std::span<const int> checkpointRooms) const 
         if (savedRooms[i] < 1 || savedRooms[i] > kHotelRoomCount) return false;
         if (i > 0 && savedRooms[i] <= savedRooms[i - 1]) return false;
     }
+    // NaN or an infinity in a position or a yaw would put the player nowhere.
+    auto finite = [](const SerializableVector3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    if (!std::isfinite(lastRotationY) || !std::isfinite(checkpointRotationY) ||
+        !finite(checkpointPosition) || !std::all_of(savedPositions.begin(), savedPositions.end(), finite))
+        return false;
     if (checkpointRoom != 0 && std::find(checkpointRooms.begin(), checkpointRooms.end(),
                                          checkpointRoom) == checkpointRooms.end())
         return false;

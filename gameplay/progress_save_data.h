@@ -46,7 +46,8 @@ struct ProgressSaveData {
     static std::optional<ProgressSaveData> FromJson(const engine::Json& json);
 
     // Whether the record is one the writer could have made: rooms 1 to 100 in ascending order,
-    // one position per room, and a checkpoint that is none or one of `checkpointRooms`. The run
+    // one position per room, finite positions and yaws, and a checkpoint that is none or one of
+    // `checkpointRooms`. The run
     // manager indexes its rooms with these numbers, so anything else must not reach it.
     bool IsConsistent(std::span<const int> checkpointRooms) const;
 

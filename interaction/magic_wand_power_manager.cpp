@@ -160,7 +160,11 @@ void MagicWandPowerManager::PlayBip() {
 }
 
 void MagicWandPowerManager::SetCounterText(int count) {
-    if (engine::Text* counter = _counterSpotText.Get()) counter->SetText("x" + std::to_string(count));
+    // Built in two steps: g++ 12 at -O3 takes "x" + to_string for an overlapping copy and
+    // stops the release build.
+    std::string text = "x";
+    text += std::to_string(count);
+    if (engine::Text* counter = _counterSpotText.Get()) counter->SetText(std::move(text));
 }
 
 void MagicWandPowerManager::SetFill(float amount) {

@@ -27,6 +27,8 @@ void RoomDoor::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag(_playerTag)) return;
     RotatingDoor* door = _doorController.Get();
     if (!_autoOpenDoor || door == nullptr || door->DoorIsOpen() || autoOpenTriggered) return;
+    // A locked door does not open by itself; once unlocked, the next walk-in opens it.
+    if (door->DoorIsLocked()) return;
     autoOpenTriggered = true;
     door->InteractWithObject();
 }

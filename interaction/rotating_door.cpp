@@ -8,6 +8,7 @@
 #include "engine/invoke_table.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
+#include "gameplay/room_manager.h"
 
 namespace wendrimar {
 
@@ -30,6 +31,14 @@ std::string RotatingDoor::GetHelpingDescription() const {
 }
 
 void RotatingDoor::InteractWithObject() {
+    // A lock holds on every path, not only at the USE button: a door locked behind a checkpoint
+    // or a revive must not swing for an automatic opener or a scene event. Only an unlock
+    // (UnlockAndOpenTheDoor) opens it.
+    if (_doorIsLocked) {
+        App().trace().Record("door", "refused " + TraceName() + " (locked)",
+                             {{"object", gameObject().Path()}, {"state", "locked"}});
+        return;
+    }
     MakeObjectUnInteractable();
     // Every use shows the tip, closing included: the tip doors are the tutorial's first doors.
     if (_showTipUiOnDoorOpen) ShowTipPanel();
@@ -162,8 +171,15 @@ void RotatingDoor::ShowTipPanel() {
     // instance can be alive and the door just swings.
 }
 
+std::string RotatingDoor::TraceName() const {
+    // Every room's exit door is called "ExitDoor": the readable trace says whose it is.
+    if (const RoomManager* room = gameObject().GetComponentInParent<RoomManager>(true))
+        return "room " + std::to_string(room->RoomNumber()) + "'s " + gameObject().name();
+    return gameObject().name();
+}
+
 void RotatingDoor::RecordSwing(const char* what, bool forced) {
-    std::string name = gameObject().name();
+    std::string name = TraceName();
     App().trace().Record("door", std::string(what) + " " + name + (forced ? " (forced)" : ""),
                          {{"object", gameObject().Path()},
                           {"state", _doorIsOpen ? "open" : "closed"},

@@ -98,6 +98,7 @@ private:
     std::function<void()> Bound(void (RotatingDoor::*step)());
     void ShowTipPanel();
     void RecordSwing(const char* what, bool forced);
+    std::string TraceName() const;
 
     engine::Tween swingTween;
     engine::RoutineHandle closingSfxRoutine;

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/routine.h"
 #include "sdk/mediation_sdk.h"
 #include "sdk/mediation_types.h"
 #include "startup/rewarded_outcome.h"
@@ -27,7 +28,8 @@ namespace wendrimar {
 //     when no interstitial is shown, otherwise when the shown one closes or fails to show.
 //   - ShowRewardedVideoForAReward: the handler gets true once the reward is earned, false when
 //     ads are not running, nothing is loaded, the video fails to show or the player closes it
-//     before the reward. A new request replaces an unanswered handler.
+//     before the reward (answered once both reports are in, or a short grace after the close).
+//     A new request replaces an unanswered handler.
 //   - ShowRewardedVideoForAnOutcome: the same request, answered once with how it ended, so that
 //     a caller can tell a video closed early from one that never showed.
 //
@@ -41,6 +43,10 @@ public:
 
     // The built-in app key, enciphered for TextDecryptor (it deciphers to the simulated SDK's
     // key). A setting, so that a build can carry another.
+    // How long after a close without the reward a late reward report still counts, in real
+    // seconds.
+    static constexpr double kLateRewardGraceSeconds = 1.0;
+
     static constexpr const char* kDefaultEncipheredAppKey =
         "Pzf1fPbtQskBPcSzA123A2m3Y+Un7Dly8OrYFhfE0yc=";
 
@@ -63,6 +69,10 @@ private:
     int rewardedRetryCount = 0;
     int bannerRetryCount = 0;
     std::string appKey;  // deciphered; kept in memory only
+    // The reward came in before the close; the answer goes out with the close.
+    bool rewardEarnedBeforeClose = false;
+    // Running between a close without the reward and the end of the grace for a late one.
+    engine::RoutineHandle rewardGraceRoutine;
     std::string encipheredAppKey_ = kDefaultEncipheredAppKey;
     engine::Ref<sdk::MediationSdk> sdk_;
     engine::Ref<sdk::MediationSdk> handlersRegisteredOn_;
@@ -148,6 +158,8 @@ private:
     void RegisterAdHandlers(sdk::MediationSdk& mediationSdk);
     void RunPendingInterstitialCallback();
     void AnswerPendingRewarded(RewardedOutcome outcome);
+    engine::Routine RewardGraceRoutine();
+    void StopRewardGrace();
     // 2^min(7, failures) seconds.
     static float RetryDelay(int failures);
 };

@@ -16,6 +16,9 @@ void MediationAdsManager::ShowRewardedVideoForAReward(RewardedCallback resultHan
 
 void MediationAdsManager::ShowRewardedVideoForAnOutcome(RewardedOutcomeCallback outcomeHandler) {
     pendingRewardedCallback = std::move(outcomeHandler);
+    // A new video starts with neither report in; a wait for a late reward belongs to the old one.
+    rewardEarnedBeforeClose = false;
+    StopRewardGrace();
     if (_adsInitialized && IsRewardedVideoAdReady()) {
         Sdk().ShowRewardedVideo();
         return;
@@ -45,24 +48,50 @@ void MediationAdsManager::OnRewardedUnavailable() {
 }
 
 void MediationAdsManager::OnRewardedShowFailed(sdk::AdError) {
+    StopRewardGrace();
     AnswerPendingRewarded(RewardedOutcome::NotEarned);
     LoadRewardedIfNeeded();
 }
 
+// Networks send the reward and the close in either order. The answer waits for both, so that
+// the caller resumes its game once the video is off the screen, and a reward reported just after
+// the close still counts.
 void MediationAdsManager::OnRewardedEarned(sdk::Reward) {
-    AnswerPendingRewarded(RewardedOutcome::Earned);
+    if (rewardGraceRoutine) {
+        StopRewardGrace();
+        AnswerPendingRewarded(RewardedOutcome::Earned);
+    } else {
+        rewardEarnedBeforeClose = true;
+    }
     LoadRewardedIfNeeded();
 }
 
-// The reward report comes before the close, so a handler still waiting here was not rewarded.
-// It must hear so: every caller paused the game before asking and resumes only in its handler.
+// A close with the reward in answers at once. Without it, the answer is "closed early" after a
+// short grace of real time (the game is paused at time scale 0): every caller paused before asking and
+// resumes only in its handler, so it must hear something.
 void MediationAdsManager::OnRewardedClosed() {
-    AnswerPendingRewarded(RewardedOutcome::ClosedEarly);
+    if (rewardEarnedBeforeClose) {
+        rewardEarnedBeforeClose = false;
+        AnswerPendingRewarded(RewardedOutcome::Earned);
+    } else if (pendingRewardedCallback && !rewardGraceRoutine) {
+        rewardGraceRoutine = StartCoroutine(RewardGraceRoutine());
+    }
     LoadRewardedIfNeeded();
 }
 
 // -----------------------------------------------------------------------------------------------
 // Private steps
+
+engine::Routine MediationAdsManager::RewardGraceRoutine() {
+    co_await engine::WaitForSecondsRealtime(kLateRewardGraceSeconds);
+    rewardGraceRoutine = {};
+    AnswerPendingRewarded(RewardedOutcome::ClosedEarly);
+}
+
+void MediationAdsManager::StopRewardGrace() {
+    if (rewardGraceRoutine) StopCoroutine(rewardGraceRoutine);
+    rewardGraceRoutine = {};
+}
 
 // Taken out before it runs: each handler is answered at most once, and one that asks for another
 // video keeps its new request.

@@ -66,6 +66,10 @@ TEST(NumberFormatTest, ParseFloatAcceptsWholeNumbersOnly) {
         {"0.5", true, 0.5f},    {" 75 ", true, 75.0f}, {"+2", true, 2.0f}, {"-0", true, -0.0f},
         {"1e3", true, 1000.0f}, {"", false, 0},        {"  ", false, 0},   {"0,5", false, 0},
         {"1.5x", false, 0},     {"+-1", false, 0},     {"1e39", false, 0}, {"abc", false, 0},
+        // Not finite: a stored "NaN" sensitivity once turned the player's rotation into NaN.
+        {"NaN", false, 0},      {"nan", false, 0},     {"-nan", false, 0}, {"nan(123)", false, 0},
+        {"inf", false, 0},      {"-inf", false, 0},    {"Infinity", false, 0},
+        {"+infinity", false, 0},
     };
     for (const auto& c : cases) {
         float out = 42.0f;

@@ -460,7 +460,9 @@ TEST(PlayerSensitivityTest, ReadsBothSensitivitiesFromTheSavedSettings) {
     for (Case c : {Case{nullptr, nullptr, 75.0f, 85.0f}, Case{"120", "40", 120.0f, 40.0f},
                    Case{"62.5", nullptr, 62.5f, 85.0f},
                    // Text that is not a number leaves the sensitivity it had.
-                   Case{"fast", "", 250.0f, 250.0f}}) {
+                   Case{"fast", "", 250.0f, 250.0f},
+                   // Nor does one that is not finite: the look would turn the body into NaN.
+                   Case{"NaN", "inf", 250.0f, 250.0f}}) {
         SCOPED_TRACE(::testing::Message() << (c.pitchText ? c.pitchText : "(none)") << " / "
                                           << (c.yawText ? c.yawText : "(none)"));
         PlayerTestWorld w;

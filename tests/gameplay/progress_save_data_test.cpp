@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,10 @@ const DamagedCase kDamagedFiles[] = {
     {"RoomTwice", R"({"savedRooms": [3, 3], "savedPositions": [{}, {}]})"},
     {"PositionNotAnObject", R"({"savedRooms": [1], "savedPositions": [5]})"},
     {"RoomsNotWholeNumbers", R"({"savedRooms": [1.5], "savedPositions": [{}]})"},
+    // Beyond the float range, where a NaN written by a careless writer would also end up.
+    {"YawNotFinite", R"({"savedRooms": [1], "lastRotationY": 1e39, "savedPositions": [{}]})"},
+    {"PositionNotFinite",
+     R"({"savedRooms": [1], "savedPositions": [{"x": 0, "y": -1e40, "z": 0}]})"},
 };
 
 class ProgressSaveDamagedFileTest : public ::testing::TestWithParam<DamagedCase> {};
@@ -236,6 +241,24 @@ TEST(ProgressSaveAlgorithmTest, ARoomTheHotelDoesNotHaveIsNotSaved) {
     const auto saved = world.ReadProgress();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->savedRooms, (std::vector<int>{1, 2}));
+}
+
+TEST(ProgressSaveAlgorithmTest, APoseThatIsNotANumberIsNeverWritten) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        engine::Vector3 position;
+        float yaw;
+    } poses[] = {{{0, 0, 30}, nan}, {{nan, 0, 30}, 0}, {{0, -inf, 30}, 0}, {{0, 0, 30}, inf}};
+    for (const auto& pose : poses) {
+        RunWorld world;
+        world.LoadGameplay();
+        world.WriteProgress(Rooms({1, 2}));
+        world.manager().SavePlayerProgress(3, pose.position, pose.yaw, false);
+        const auto saved = world.ReadProgress();
+        ASSERT_TRUE(saved.has_value()) << "the file is kept as it was";
+        EXPECT_EQ(saved->savedRooms, (std::vector<int>{1, 2}));
+    }
 }
 
 TEST(ProgressSaveAlgorithmTest, TheFileIsReplacedWholeNeverLeftHalfWritten) {

@@ -124,6 +124,21 @@ TEST(RoomDoorTest, AnAutomaticDoorOpensOnceWhenThePlayerWalksIn) {
     EXPECT_FALSE(world.door->DoorIsOpen());
 }
 
+TEST(RoomDoorTest, ALockedAutomaticDoorWaitsForItsUnlock) {
+    DoorWorld world(3, true);
+    world.door->SetDoorIsLocked(true);
+    world.WalkTo(DoorWorld::InFront());
+    world.Frames(70);
+    EXPECT_FALSE(world.door->DoorIsOpen());
+    EXPECT_FALSE(world.roomDoor->autoOpenTriggered) << "the walk-in is not used up";
+
+    world.door->UnlockTheDoor();
+    world.WalkTo(DoorWorld::Away());
+    world.WalkTo(DoorWorld::InFront());
+    world.Frames(70);
+    EXPECT_TRUE(world.door->DoorIsOpen());
+}
+
 TEST(RoomDoorTest, OnlyThePlayerOpensAnAutomaticDoor) {
     DoorWorld world(3, true, true, false, "Untagged");
     world.WalkTo(DoorWorld::InFront());

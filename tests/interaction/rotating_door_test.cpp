@@ -163,6 +163,21 @@ TEST_F(RotatingDoorTest, LockingOnlyChangesWhatTheDoorAnswers) {
     EXPECT_TRUE(door.DoorIsOpen());
 }
 
+TEST_F(RotatingDoorTest, ALockedDoorSwingsForNothingButItsUnlock) {
+    // Locked behind a checkpoint or a revive: a scene event or an automatic opener calling the
+    // use action must not open it.
+    door._doorIsLocked = true;
+    door.InteractWithObject();
+    RunFor(door._tweenDuration + 0.1);
+    EXPECT_FALSE(door.DoorIsOpen());
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(Yaw(), door._onClosedLocalRotation.y), 0.0f, 0.01f);
+    EXPECT_TRUE(DoorTexts() == std::vector<std::string>{"refused RoomDoor 12 (locked)"});
+
+    door.UnlockAndOpenTheDoor();
+    RunFor(door._tweenDuration + 0.1);
+    EXPECT_TRUE(door.DoorIsOpen());
+}
+
 TEST_F(RotatingDoorTest, AnOpenedDoorCanBeLeftUnusable) {
     door._makeItUninteractableAfterOpening = true;
     door.InteractWithObject();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/application.h"
@@ -347,7 +348,9 @@ struct RewardCase {
 
 TEST(MediationAdsManagerTest, AShownRewardedVideoAnswersOnceWithWhetherItWasEarned) {
     for (const RewardCase& c :
-         {RewardCase{Outcome::Completed, true, 10.0}, RewardCase{Outcome::ClosedEarly, false, 3.0},
+         {RewardCase{Outcome::Completed, true, 10.0},
+          RewardCase{Outcome::ClosedEarly, false,
+                     3.0 + MediationAdsManager::kLateRewardGraceSeconds},
           RewardCase{Outcome::ShowFailed, false, 0.5}}) {
         SCOPED_TRACE(sdk::ToString(c.outcome));
         AdsWorld world;
@@ -368,6 +371,53 @@ TEST(MediationAdsManagerTest, AShownRewardedVideoAnswersOnceWithWhetherItWasEarn
         world.Frames(2);
         EXPECT_EQ(answers.rewards, std::vector<bool>{c.earned}) << "answered once";
         EXPECT_TRUE(world.ads.IsRewardedVideoAvailable()) << "the next one is loaded";
+    }
+}
+
+// The reward and the close come in either order, or the reward not at all.
+struct ReportOrderCase {
+    const char* name;
+    std::vector<std::pair<double, const char*>> reports;  // seconds after the request, report
+    bool earned;
+    double answeredAfter;
+};
+
+TEST(MediationAdsManagerTest, ARewardedVideoIsAnsweredOnceBothReportsAreInOrAfterTheGrace) {
+    const double grace = MediationAdsManager::kLateRewardGraceSeconds;
+    const ReportOrderCase cases[] = {
+        {"reward, then close", {{2.0, "earned"}, {3.0, "closed"}}, true, 3.0},
+        {"close, then a late reward", {{2.0, "closed"}, {2.0 + grace / 2, "earned"}}, true,
+         2.0 + grace / 2},
+        {"close without reward", {{2.0, "closed"}}, false, 2.0 + grace},
+        {"close, reward too late", {{2.0, "closed"}, {2.0 + grace + 1.0, "earned"}}, false,
+         2.0 + grace},
+    };
+    for (const ReportOrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdsWorld world;
+        world.ads.SetAdDuration(1000.0);  // the network's own reports stay out of the way
+        world.ads.SetEarlyCloseAfter(1000.0);
+        world.Initialise();
+        world.app.SetTimeScale(0.0f);  // the grace runs on real time
+        Answers answers;
+        const double asked = world.Now();
+        world.manager.ShowRewardedVideoForAReward(answers.Handler());
+        std::size_t next = 0;
+        const double end = asked + c.answeredAfter + grace + 2.0;
+        while (world.Now() + kEpsilon < end) {
+            while (next < c.reports.size() && world.Now() + kEpsilon >= asked + c.reports[next].first) {
+                if (std::string(c.reports[next].second) == "earned")
+                    world.ads.rewardedEarned.Invoke({});
+                else
+                    world.ads.rewardedClosed.Invoke();
+                ++next;
+            }
+            const bool due = world.Now() + kEpsilon >= asked + c.answeredAfter;
+            const std::vector<bool> expected =
+                due ? std::vector<bool>{c.earned} : std::vector<bool>{};
+            EXPECT_EQ(answers.rewards, expected) << "at " << world.Now() - asked;
+            world.Frames(1);
+        }
     }
 }
 

@@ -1,0 +1,85 @@
+#include "app/cli.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_runner.h"
+#include "engine/context.h"
+#include "engine/temp_folder.h"
+#include "startup/text_cipher_settings.h"
+#include "startup/text_decryptor.h"
+
+namespace wendrimar {
+namespace {
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+CommandRun RunWendrimar(std::vector<const char*> args) {
+    args.insert(args.begin(), "wendrimar");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitCode = RunCommandLine(static_cast<int>(args.size()), args.data(), out, err);
+    return {exitCode, out.str(), err.str()};
+}
+
+// Sets an environment variable for the length of a test.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() { ::unsetenv(name_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+};
+
+TEST(CommandLineTest, ARunLengthThatIsNotAFiniteNumberIsRefused) {
+    engine::testing::TempFolder data;
+    const std::string folder = data.path().string();
+    for (const char* seconds : {"inf", "Infinity", "nan", "1e999", "-inf"}) {
+        SCOPED_TRACE(seconds);
+        CommandRun run = RunWendrimar({"play", "--data-dir", folder.c_str(), "--quiet", "--seconds", seconds});
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find("--seconds"), std::string::npos) << run.err;
+    }
+}
+
+TEST(CommandLineTest, TheGameReadsTextsMadeWithTheCommandsOverride) {
+    ScopedEnvironment key(TextCipherSettings::kKeyVariable,
+                          "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
+    CommandRun encrypted = RunWendrimar({"encrypt", "room sixteen"});
+    ASSERT_EQ(encrypted.exitCode, 0) << encrypted.err;
+    std::string cipher = encrypted.out.substr(0, encrypted.out.find('\n'));
+
+    engine::testing::TempFolder data;
+    PlayOptions options;
+    options.dataDir = data.path().string();
+    options.quiet = true;
+    std::ostringstream trace;
+    GameRunner runner(options, trace, trace);
+    const TextCipherSettings& game = runner.app().context().Get<TextCipherSettings>();
+    EXPECT_EQ(TextDecryptor(game).DecryptText(cipher), "room sixteen");
+}
+
+TEST(CommandLineTest, ABadCipherOverrideStopsThePlayWithAMessage) {
+    ScopedEnvironment key(TextCipherSettings::kKeyVariable, "not hex");
+    engine::testing::TempFolder data;
+    const std::string folder = data.path().string();
+    CommandRun run = RunWendrimar({"play", "--data-dir", folder.c_str(), "--quiet", "--frames", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(TextCipherSettings::kKeyVariable), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace wendrimar
