@@ -1,42 +1,10 @@
 #include "app/script_parser.h"
 
-#include <map>
+#include "app/script_runner.h"
 
 namespace wendrimar {
 
 namespace {
-
-struct Arity {
-    int min;
-    int max;
-    const char* usage;
-};
-
-// Every verb the runner knows, with how many words it takes.
-const std::map<std::string, Arity, std::less<>>& Verbs() {
-    static const std::map<std::string, Arity, std::less<>> verbs{
-        {"axis", {2, 2, "axis NAME VALUE"}},
-        {"hold", {1, 1, "hold BUTTON"}},
-        {"release", {1, 1, "release BUTTON"}},
-        {"press", {1, 1, "press BUTTON"}},
-        {"click", {1, 1, "click PATH"}},
-        {"slider", {2, 2, "slider PATH VALUE"}},
-        {"wait", {1, 1, "wait SECONDS"}},
-        {"wait-frames", {1, 1, "wait-frames N"}},
-        {"wait-scene", {1, 2, "wait-scene NAME [TIMEOUT]"}},
-        {"wait-shown", {1, 2, "wait-shown PATH [TIMEOUT]"}},
-        {"wait-hidden", {1, 2, "wait-hidden PATH [TIMEOUT]"}},
-        {"wait-room", {1, 2, "wait-room N [TIMEOUT]"}},
-        {"walk-to", {1, 2, "walk-to OBJECT [TIMEOUT]"}},
-        {"look-at", {1, 1, "look-at OBJECT"}},
-        {"use", {0, 1, "use [TIMEOUT]"}},
-        {"expect", {1, 4, "expect WHAT ..."}},
-        {"ads", {2, 2, "ads fill on|off | ads next completed|closed-early|show-failed"}},
-        {"echo", {1, 1, "echo TEXT"}},
-        {"quit", {0, 0, "quit"}},
-    };
-    return verbs;
-}
 
 bool Tokenize(std::string_view line, std::vector<std::string>& words, std::string& error) {
     std::size_t i = 0;
@@ -92,19 +60,13 @@ ScriptParser::Result ScriptParser::Parse(std::string_view text) {
             return result;
         }
         if (words.empty()) continue;
-        auto verb = Verbs().find(words.front());
-        if (verb == Verbs().end()) {
-            result.error = "line " + std::to_string(lineNumber) + ": unknown command \"" +
-                           words.front() + "\"";
+        std::vector<std::string> args(words.begin() + 1, words.end());
+        std::string misfit = ScriptRunner::CheckWords(words.front(), args);
+        if (!misfit.empty()) {
+            result.error = "line " + std::to_string(lineNumber) + ": " + misfit;
             return result;
         }
-        int args = static_cast<int>(words.size()) - 1;
-        if (args < verb->second.min || args > verb->second.max) {
-            result.error = "line " + std::to_string(lineNumber) + ": expected \"" +
-                           verb->second.usage + "\"";
-            return result;
-        }
-        ScriptCommand command{lineNumber, words.front(), {words.begin() + 1, words.end()}};
+        ScriptCommand command{lineNumber, words.front(), std::move(args)};
         result.commands.push_back(std::move(command));
     }
     return result;

@@ -10,7 +10,8 @@ namespace wendrimar {
 
 // Reads a play script: one command a line, words separated by spaces, "double quotes" around
 // words that hold spaces (\" and \\ inside them), # starts a comment. Verbs and their argument
-// counts are checked here so that a typo fails before the run starts, naming its line.
+// counts are checked against the runner's tables here, so that a typo fails before the run starts,
+// naming its line.
 class ScriptParser {
 public:
     struct Result {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/script_command.h"
@@ -14,11 +17,47 @@ namespace wendrimar {
 // Plays a parsed script the way a player would: it only sets the virtual axes and buttons and
 // clicks widgets, between frames; physics, triggers and the game's own code do the rest. Call
 // BeforeFrame before each frame until it stops saying Running.
+//
+// Every command is a line of the verb table, and every `expect` check a line of the expectation
+// table (both in script_runner.cpp), each naming the member that runs it. A new command is one
+// table line and one member; members of one concern live in their own script_runner_<concern>.cpp.
 class ScriptRunner {
 public:
     enum class Status { Running, Done, Failed };
+    // What a command does this frame: done, not yet, or it failed (the run ends).
+    enum class Step { Next, Wait, Fail };
+    using Args = std::vector<std::string>;
+    // What an expectation finds: nothing when it holds, else why it does not.
+    using Finding = std::optional<std::string>;
+
+    struct Verb {
+        std::string_view name;
+        int minArgs;
+        int maxArgs;
+        std::string_view usage;
+        Step (ScriptRunner::*run)(const ScriptCommand& command);
+    };
+    // `expect WHAT ARGS...`. A check looks once and may run in any frame (`expect within`
+    // repeats it); the rare expectation that watches over several frames runs as a command.
+    struct Expectation {
+        std::string_view what;
+        int minArgs;  // words after WHAT
+        int maxArgs;
+        std::string_view usage;
+        Finding (ScriptRunner::*check)(std::string_view what, const Args& args) = nullptr;
+        Step (ScriptRunner::*run)(const ScriptCommand& command) = nullptr;
+    };
+
+    static const Verb* FindVerb(std::string_view name);
+    static const Expectation* FindExpectation(std::string_view what);
+    // Whether the words after a verb (and after `expect`) fit it: empty when they do, else the
+    // usage that was expected. The parser asks before a run starts, so that a typo names its line.
+    static std::string CheckWords(std::string_view verb, const Args& args);
 
     ScriptRunner(engine::Application& app, std::vector<ScriptCommand> commands);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Finds the way between two points (the navigation mesh); without it, a straight line.
     std::function<std::vector<engine::Vector3>(engine::Vector3, engine::Vector3)> pathFinder;
@@ -29,32 +68,90 @@ public:
     const std::vector<engine::Vector3>& walkedPath() const { return walked_; }
 
 private:
-    enum class Step { Next, Wait, Fail };
+    static const std::vector<Verb>& Verbs();
+    static const std::vector<Expectation>& Expectations();
 
-    Step Execute(const ScriptCommand& command);
-    Step Expect(const ScriptCommand& command);
-    Step ExpectSound(const ScriptCommand& command);
-    Step WalkTo(const ScriptCommand& command);
-    Step LookAt(const ScriptCommand& command);
-    Step Use(const ScriptCommand& command);
-    Step Ads(const ScriptCommand& command);
-    Step WaitFor(const ScriptCommand& command, const std::function<bool()>& done,
-                 double defaultTimeout, const std::string& what);
-    Step Fail(const ScriptCommand& command, const std::string& why);
+    // --- Commands (script_runner.cpp) ------------------------------------------------------------
+    Step Axis(const ScriptCommand& c);
+    Step HoldOrRelease(const ScriptCommand& c);
+    Step Press(const ScriptCommand& c);
+    Step Click(const ScriptCommand& c);
+    Step DragSlider(const ScriptCommand& c);
+    Step Wait(const ScriptCommand& c);
+    Step WaitFrames(const ScriptCommand& c);
+    Step WaitScene(const ScriptCommand& c);
+    Step WaitShownOrHidden(const ScriptCommand& c);
+    Step WaitRoom(const ScriptCommand& c);
+    Step Echo(const ScriptCommand& c);
+    Step Mark(const ScriptCommand& c);
+    Step Catch(const ScriptCommand& c);
+    Step AppPause(const ScriptCommand& c);
+    Step Ads(const ScriptCommand& c);
+    Step Quit(const ScriptCommand& c);
+
+    // --- Walking, looking, using (script_runner_walk.cpp) -------------------------------------
+    Step WalkTo(const ScriptCommand& c);
+    Step LookAt(const ScriptCommand& c);
+    Step Use(const ScriptCommand& c);
     void StopWalking();
     std::optional<engine::Vector3> TargetPosition(const std::string& name) const;
     bool TurnTowards(engine::Vector3 point, float toleranceDegrees, bool pitchToo);
+
+    // --- Expectations (script_runner_expect.cpp) ----------------------------------------------
+    Step Expect(const ScriptCommand& c);
+    Step ExpectWithin(const ScriptCommand& c);
+    Step ExpectPausedWhile(const ScriptCommand& c);
+    Finding Check(const Args& words);
+    Finding ExpectScene(std::string_view what, const Args& a);
+    Finding ExpectShown(std::string_view what, const Args& a);
+    Finding ExpectDestroyed(std::string_view what, const Args& a);
+    Finding ExpectText(std::string_view what, const Args& a);
+    Finding ExpectPref(std::string_view what, const Args& a);
+    Finding ExpectNoPref(std::string_view what, const Args& a);
+    Finding ExpectFile(std::string_view what, const Args& a);
+    Finding ExpectNoFile(std::string_view what, const Args& a);
+    Finding ExpectRoom(std::string_view what, const Args& a);
+    Finding ExpectLocked(std::string_view what, const Args& a);
+    Finding ExpectTimeScale(std::string_view what, const Args& a);
+    Finding ExpectClickable(std::string_view what, const Args& a);
+    Finding ExpectScreen(std::string_view what, const Args& a);
+    Finding ExpectSound(std::string_view what, const Args& a);
+    Finding ExpectMixer(std::string_view what, const Args& a);
+    Finding ExpectProtected(std::string_view what, const Args& a);
+    Finding ExpectCount(std::string_view what, const Args& a);
+    Finding ExpectPosition(std::string_view what, const Args& a);
+    Finding ExpectYaw(std::string_view what, const Args& a);
+    Finding ExpectSlider(std::string_view what, const Args& a);
+
+    // --- Shared steps -------------------------------------------------------------------------
+    Step WaitFor(const ScriptCommand& command, const std::function<bool()>& done,
+                 double defaultTimeout, const std::string& what);
+    Step Fail(const ScriptCommand& command, const std::string& why);
+    // Seconds of real time since the command under way started.
+    double Elapsed() const;
+
+    // What the trace said since the script started, for `expect count`.
+    struct Seen {
+        std::string kind;
+        std::string text;
+    };
 
     engine::Application& app_;
     std::vector<ScriptCommand> commands_;
     std::size_t next_ = 0;
     std::string failure_;
+    std::vector<Seen> seen_;
+    std::map<std::string, std::size_t, std::less<>> marks_;  // name: events seen before it
+    int traceSink_ = 0;
     // State of the command under way; cleared when it ends.
     bool started_ = false;
     double startedAt_ = 0.0;
     std::int64_t startedFrame_ = 0;
     std::vector<engine::Vector3> route_;
     std::size_t routeIndex_ = 0;
+    int routeScene_ = -1;      // the scene the route was found in
+    bool watchedShown_ = false;  // paused-while: the watched pop-up has been seen
+    std::string lastFinding_;  // expect within: why it did not hold the last time
     std::vector<engine::Vector3> walked_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/physics_world.h"
 #include "engine/sqlite_preferences.h"
 #include "engine/tween_manager.h"
+#include "engine/web_client.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ Application::Application(ApplicationOptions options)
     }
     files_ = std::make_unique<FileStore>(dataFolder_, log_, &trace_);
     navigation_ = std::make_unique<NavigationSystem>(*this);
+    web_ = std::make_unique<WebClient>(time_, trace_, log_, settings_);
 }
 
 Application::~Application() {
@@ -308,6 +310,8 @@ void Application::RunFrame(double realDeltaSeconds) {
     time_.deltaTime = static_cast<float>(gameDelta);
     time_.time += gameDelta;
     input_.Latch();
+    // Replies reach the game here, between frames, in the order they were asked for.
+    web_->DeliverReplies();
     // 2. Starts of everything that became ready since the last frame.
     RunPendingStarts();
     // 3. Fixed steps: FixedUpdate, physics, its events, routines waiting for a fixed step.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/application_settings.h"
 #include "engine/context.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -27,6 +28,7 @@ class DebugDraw;
 class Preferences;
 class FileStore;
 class NavigationSystem;
+class WebClient;
 
 struct ApplicationOptions {
     std::uint64_t seed = 0;
@@ -67,6 +69,10 @@ public:
     Preferences& prefs() { return *prefs_; }
     FileStore& files() { return *files_; }
     NavigationSystem& navigation() { return *navigation_; }
+    // The device as the game asks about it (reachability, platform, package id, browser).
+    ApplicationSettings& settings() { return settings_; }
+    const ApplicationSettings& settings() const { return settings_; }
+    WebClient& web() { return *web_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     float timeScale() const { return time_.timeScale; }
@@ -152,6 +158,8 @@ private:
     std::unique_ptr<AudioMixer> audioMixer_;
     std::unique_ptr<DebugDraw> debugDraw_;
     std::unique_ptr<NavigationSystem> navigation_;
+    ApplicationSettings settings_{&trace_};
+    std::unique_ptr<WebClient> web_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
     std::vector<Component*> updaters_;

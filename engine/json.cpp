@@ -22,6 +22,10 @@ std::string DumpJson(const Json& value, bool pretty) {
     return value.dump(pretty ? 4 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string DumpJsonIndented(const Json& value, int spaces) {
+    return value.dump(spaces < 0 ? 0 : spaces, ' ', false, Json::error_handler_t::replace);
+}
+
 bool ReadValue(const Json& value, bool& out) {
     if (!value.is_boolean()) return false;
     out = value.get<bool>();

@@ -31,6 +31,8 @@ JsonParseResult ParseJson(std::string_view text);
 
 // Indented with four spaces, as the game's files are written, or on one line.
 std::string DumpJson(const Json& value, bool pretty = false);
+// Indented by `spaces` per level (the remote metadata cache uses two).
+std::string DumpJsonIndented(const Json& value, int spaces);
 
 // Lenient readers: each leaves `out` untouched and returns false when the value is missing or of
 // another type, so a field keeps its default when an older or newer file lacks it.

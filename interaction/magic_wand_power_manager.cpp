@@ -11,6 +11,7 @@
 #include "engine/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "startup/mediation_ads_manager.h"
+#include "startup/rewarded_outcome.h"
 
 namespace wendrimar {
 
@@ -90,10 +91,14 @@ void MagicWandPowerManager::GetMagicWandForVideoAd() {
         OnMagicWandRewardResult(true);
         return;
     }
-    // The answer may come after the frame has gone with its scene; it is then dropped.
+    // The answer may come after the frame has gone with its scene; it is then dropped. A video
+    // closed before the reward gets no answer here: the panel stays open, the game paused, until
+    // the player closes the panel.
     engine::Ref<MagicWandPowerManager> self(*this);
-    ads->ShowRewardedVideoForAReward([self](bool rewarded) {
-        if (MagicWandPowerManager* wand = self.Get()) wand->OnMagicWandRewardResult(rewarded);
+    ads->ShowRewardedVideoForAnOutcome([self](RewardedOutcome outcome) {
+        MagicWandPowerManager* wand = self.Get();
+        if (wand == nullptr || outcome == RewardedOutcome::ClosedEarly) return;
+        wand->OnMagicWandRewardResult(outcome == RewardedOutcome::Earned);
     });
 }
 

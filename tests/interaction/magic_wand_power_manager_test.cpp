@@ -132,13 +132,14 @@ struct WandAds {
         sdk.SetInitDelay(0.0);
         sdk.SetLoadDelay(0.0);
         sdk.SetAdDuration(2.0);
+        sdk.SetEarlyCloseAfter(1.0);
         manager.SetInterstitialsCooldown(0.0f);
         manager.InitMediationAds();
         world.Frames(3);
     }
 };
 
-TEST_F(MagicWandTest, ThePanelClosesAfterTheInterstitialAndAFailedVideoClosesItUncharged) {
+TEST_F(MagicWandTest, TheGetAWandPanelAnswersEachWayAVideoEnds) {
     LoadWithCharge(0);
     WandAds ads(world);
     auto panel = [&] { return wand()._GetAMagicWandPanelObj->activeSelf(); };
@@ -160,6 +161,31 @@ TEST_F(MagicWandTest, ThePanelClosesAfterTheInterstitialAndAFailedVideoClosesItU
     EXPECT_EQ(world.app.timeScale(), 1.0f);
     EXPECT_EQ(Counter(), "x0");
     EXPECT_EQ(Label(), "PROTECT");
+
+    // Closed before the reward: no charge, and the panel waits, paused, for its close button.
+    Press();
+    world.Frames(3);  // the next video loads
+    ads.sdk.SetNextShowOutcome(sdk::SimulatedMediationSdk::Outcome::ClosedEarly);
+    wand().GetMagicWandForVideoAd();
+    for (int i = 0; i < 250; ++i) world.app.RunFrame(0.02);
+    EXPECT_EQ(ads.sdk.CountCalls("ShowRewardedVideo"), 2u);
+    EXPECT_TRUE(panel());
+    EXPECT_EQ(world.app.timeScale(), 0.0f);
+    EXPECT_EQ(Counter(), "x0");
+    wand().OnCloseMagicWandAcquirePanel();
+    for (int i = 0; i < 150 && panel(); ++i) world.app.RunFrame(0.02);
+    EXPECT_FALSE(panel());
+    EXPECT_EQ(world.app.timeScale(), 1.0f);
+
+    // Watched to the end: charged.
+    Press();
+    world.Frames(3);
+    ads.sdk.SetNextShowOutcome(sdk::SimulatedMediationSdk::Outcome::Completed);
+    wand().GetMagicWandForVideoAd();
+    for (int i = 0; i < 250 && panel(); ++i) world.app.RunFrame(0.02);
+    EXPECT_FALSE(panel());
+    EXPECT_EQ(Counter(), "x1");
+    EXPECT_EQ(Label(), "USE");
 }
 
 TEST_F(MagicWandTest, EarnedVideosDoNotAddUp) {

@@ -1,0 +1,140 @@
+// Walking, looking and using, the way a thumb on the joystick and the look pad does it. Each of
+// them goes on across a scene load: while there is no player or no target (a reload under way),
+// it waits; in a new scene it finds its way afresh.
+#include <algorithm>
+#include <cmath>
+
+#include "app/script_runner.h"
+#include "app/script_runner_support.h"
+#include "engine/mathf.h"
+#include "engine/number_format.h"
+#include "gameplay/player_move_controller.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+using script_support::Number;
+
+namespace {
+
+constexpr double kWalkTimeout = 90.0;
+constexpr double kLookTimeout = 5.0;
+constexpr float kCornerReach = 0.35f;
+constexpr float kMaxTurnPerFrame = 12.0f;  // degrees: a brisk thumb on the look pad
+
+float SignedPitch(float eulerX) { return eulerX > 180.0f ? eulerX - 360.0f : eulerX; }
+
+}  // namespace
+
+std::optional<engine::Vector3> ScriptRunner::TargetPosition(const std::string& name) const {
+    engine::GameObject* go = app_.Find(name);
+    if (go == nullptr) return std::nullopt;
+    return go->transform().position();
+}
+
+bool ScriptRunner::TurnTowards(engine::Vector3 point, float toleranceDegrees, bool pitchToo) {
+    PlayerMoveController* player = PlayerMoveController::Instance(app_);
+    engine::Transform& body = player->transform();
+    const float step = app_.time().fixedDeltaTime;
+    engine::Vector3 flat = point - body.position();
+    flat.y = 0.0f;
+    float yawError = 0.0f;
+    if (flat.sqrMagnitude() > 1e-6f) {
+        float desiredYaw = std::atan2(flat.x, flat.z) * engine::Mathf::Rad2Deg;
+        yawError = engine::Mathf::DeltaAngle(body.eulerAngles().y, desiredYaw);
+    }
+    float turn = engine::Mathf::Clamp(yawError, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+    float yawSensitivity = std::max(1.0f, player->HorizontalRotationSensitivity());
+    app_.input().SetAxis("Mouse X", turn / (yawSensitivity * step));
+    float pitchError = 0.0f;
+    if (pitchToo && player->FppCameraTR()) {
+        engine::Transform& cam = *player->FppCameraTR();
+        engine::Vector3 dir = (point - cam.position()).normalized();
+        float desiredPitch =
+            -std::asin(engine::Mathf::Clamp(dir.y, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
+        pitchError = desiredPitch - SignedPitch(cam.localEulerAngles().x);
+        float tilt = engine::Mathf::Clamp(pitchError, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+        float pitchSensitivity = std::max(1.0f, player->VerticalRotationSensitivity());
+        app_.input().SetAxis("Mouse Y", -tilt / (pitchSensitivity * step));
+    }
+    return std::fabs(yawError) <= toleranceDegrees && std::fabs(pitchError) <= toleranceDegrees;
+}
+
+void ScriptRunner::StopWalking() {
+    for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y"})
+        app_.input().SetAxis(axis, 0.0f);
+}
+
+ScriptRunner::Step ScriptRunner::WalkTo(const ScriptCommand& c) {
+    const double timeout =
+        c.args.size() > 1 ? Number(c.args[1]).value_or(kWalkTimeout) : kWalkTimeout;
+    const std::string within = engine::FormatFloat(static_cast<float>(timeout)) + " s";
+    PlayerMoveController* player = PlayerMoveController::Instance(app_);
+    auto target = TargetPosition(c.args[0]);
+    if (player == nullptr || !target) {
+        StopWalking();
+        if (Elapsed() <= timeout) return Step::Wait;
+        return Fail(c, player == nullptr ? "there was no player in the scene for " + within
+                                         : "no active object \"" + c.args[0] + "\" for " + within);
+    }
+    engine::Vector3 here = player->transform().position();
+    const int scene = app_.scenes().GetActiveScene().handle;
+    if (route_.empty() || routeScene_ != scene) {
+        route_ = pathFinder ? pathFinder(here, *target) : std::vector<engine::Vector3>{*target};
+        if (route_.empty()) return Fail(c, "no way to \"" + c.args[0] + "\"");
+        routeIndex_ = 0;
+        routeScene_ = scene;
+    }
+    walked_.push_back(here);
+    while (routeIndex_ < route_.size()) {
+        engine::Vector3 d = route_[routeIndex_] - here;
+        d.y = 0.0f;
+        if (d.magnitude() > kCornerReach) break;
+        ++routeIndex_;
+    }
+    if (routeIndex_ >= route_.size()) {
+        StopWalking();
+        return Step::Next;
+    }
+    if (Elapsed() > timeout)
+        return Fail(c, "did not reach \"" + c.args[0] + "\" within " + within + " (stuck at " +
+                           here.ToString() + ")");
+    bool facing = TurnTowards(route_[routeIndex_], 30.0f, false);
+    app_.input().SetAxis("Horizontal", 0.0f);
+    app_.input().SetAxis("Vertical", facing ? 1.0f : 0.0f);
+    return Step::Wait;
+}
+
+ScriptRunner::Step ScriptRunner::LookAt(const ScriptCommand& c) {
+    PlayerMoveController* player = PlayerMoveController::Instance(app_);
+    auto target = TargetPosition(c.args[0]);
+    app_.input().SetAxis("Horizontal", 0.0f);
+    app_.input().SetAxis("Vertical", 0.0f);
+    if (player != nullptr && target && TurnTowards(*target, 1.5f, true)) {
+        StopWalking();
+        return Step::Next;
+    }
+    if (Elapsed() <= kLookTimeout) return Step::Wait;
+    if (player == nullptr) return Fail(c, "there is no player in this scene");
+    if (!target) return Fail(c, "no active object \"" + c.args[0] + "\"");
+    return Fail(c, "could not turn towards \"" + c.args[0] + "\"");
+}
+
+ScriptRunner::Step ScriptRunner::Use(const ScriptCommand& c) {
+    auto shown = [this] {
+        MobileRigBtnsRefs* rig = MobileRigBtnsRefs::Instance(app_);
+        return rig != nullptr && rig->InteractButton() && rig->InteractButton()->activeInHierarchy();
+    };
+    // The timeout is the first word here, not the second.
+    double timeout = c.args.empty() ? 5.0 : Number(c.args[0]).value_or(5.0);
+    if (shown()) {
+        app_.input().PressButton("Interact");
+        return Step::Next;
+    }
+    if (Elapsed() > timeout)
+        return Fail(c, "timed out after " + engine::FormatFloat(static_cast<float>(timeout)) +
+                           " s waiting for the USE button");
+    return Step::Wait;
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/routine.h"
+#include "engine/web_result.h"
+
+namespace engine {
+
+class ApplicationSettings;
+class Log;
+class Trace;
+struct Time;
+
+// A GET the game is waiting for. Main thread only: it reads as done from the frame boundary at
+// which its result was handed over, never earlier, so game code sees every reply in request
+// order and in a frame of its own.
+class WebRequest {
+public:
+    const std::string& url() const { return url_; }
+    bool isDone() const { return done_; }
+    // Valid once done.
+    const WebResult& result() const { return result_; }
+
+private:
+    friend class WebClient;
+    std::string url_;
+    bool done_ = false;
+    WebResult result_;
+};
+using WebRequestPtr = std::shared_ptr<const WebRequest>;
+
+// `co_await engine::WaitForWebRequest(request);` resumes in the frame its result arrives.
+detail::WaitAwaiter WaitForWebRequest(WebRequestPtr request);
+
+// The application's HTTP GETs. Each one runs on a worker thread through the transport (libcurl
+// unless a test installs another); results are handed to the main thread at the start of a frame,
+// in the order the requests were made.
+//
+// On the simulated clock (`waitForReplies`, the default) the frame boundary waits for every
+// request in flight, so a reply always lands in the frame after its request (or after the reply
+// delay), whatever the machine's speed: a seed and a script give the same run. Paced to the wall
+// clock, a frame takes only what has arrived.
+//
+// Every request has a time-out and a body limit; an address that is not http(s) and a request
+// made while the internet is not reachable end as connection errors without leaving the machine.
+class WebClient {
+public:
+    using Transport = std::function<WebResult(const WebCall&)>;
+
+    struct Settings {
+        double timeoutSeconds = 10.0;
+        std::size_t bodyLimit = 1 << 20;         // 1 MiB for texts
+        std::size_t pictureBodyLimit = 8 << 20;  // 8 MiB for pictures
+        double replyDelaySeconds = 0.0;          // real seconds a reply is held back
+        bool waitForReplies = true;              // the simulated clock's rule, above
+    };
+
+    WebClient(const Time& time, Trace& trace, Log& log, const ApplicationSettings& device);
+    ~WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    Settings& settings() { return settings_; }
+    // Null restores libcurl.
+    void SetTransport(Transport transport);
+
+    WebRequestPtr Get(std::string url);
+    // A picture: the body is decoded into `result().picture`; undecodable bytes are Undecodable.
+    WebRequestPtr GetPicture(std::string url);
+
+    // The frame boundary: hands over the results that are due, in request order.
+    void DeliverReplies();
+    std::size_t InFlightCount() const { return inFlight_.size(); }
+
+private:
+    struct Job {
+        std::shared_ptr<WebRequest> request;
+        WebCall call;
+        bool picture = false;
+        double dueAt = 0.0;  // real time
+        bool complete = false;
+        WebResult result;
+    };
+
+    WebRequestPtr Start(std::string url, bool picture);
+    void WorkerLoop();
+    void Deliver(Job& job);
+
+    const Time& time_;
+    Trace& trace_;
+    Log& log_;
+    const ApplicationSettings& device_;
+    Settings settings_;
+
+    std::deque<std::shared_ptr<Job>> inFlight_;  // main thread: in request order
+
+    // Shared with the worker.
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<std::shared_ptr<Job>> queued_;
+    Transport transport_;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace engine
