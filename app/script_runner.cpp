@@ -49,6 +49,9 @@ const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs() {
         {"catch", 0, 0, "catch", &R::Catch},
         {"app", 2, 2, "app pause on|off", &R::AppPause},
         {"ads", 2, 2, "ads fill on|off | ads next completed|closed-early|show-failed", &R::Ads},
+        {"net", 1, 2, "net on|off | net delay SECONDS", &R::Services},
+        {"tracking", 1, 1, "tracking allow|deny", &R::Services},
+        {"consent", 2, 2, "consent required on|off | consent update ok|error|hold | consent form ok|error", &R::Services},
         {"echo", 1, 1, "echo TEXT", &R::Echo},
         {"quit", 0, 0, "quit", &R::Quit},
     };
@@ -83,6 +86,8 @@ const std::vector<ScriptRunner::Expectation>& ScriptRunner::Expectations() {
         {"position", 5, 5, "expect position OBJECT X Y Z TOLERANCE", &R::ExpectPosition},
         {"yaw", 3, 3, "expect yaw OBJECT DEGREES TOLERANCE", &R::ExpectYaw},
         {"slider", 3, 3, "expect slider PATH VALUE TOLERANCE", &R::ExpectSlider},
+        {"event", 1, 2, "expect event NAME [VALUE]", &R::ExpectEvent},
+        {"opened", 1, 1, "expect opened URL", &R::ExpectOpened},
         {"within", 2, kMany, "expect within SECONDS WHAT ...", nullptr, &R::ExpectWithin},
         {"paused-while", 1, 2, "expect paused-while PATH [TIMEOUT]", nullptr,
          &R::ExpectPausedWhile},
@@ -143,6 +148,7 @@ ScriptRunner::~ScriptRunner() { app_.trace().RemoveSink(traceSink_); }
 
 ScriptRunner::Status ScriptRunner::BeforeFrame() {
     if (!failure_.empty()) return Status::Failed;
+    if (!KeepPauseWatches()) return Status::Failed;
     // Commands that need no frame run back to back; the first that waits ends this turn.
     for (int guard = 0; guard < 10000; ++guard) {
         if (next_ >= commands_.size()) return Status::Done;
@@ -166,7 +172,6 @@ ScriptRunner::Status ScriptRunner::BeforeFrame() {
         route_.clear();
         routeIndex_ = 0;
         routeScene_ = -1;
-        watchedShown_ = false;
         lastFinding_.clear();
     }
     return Status::Running;

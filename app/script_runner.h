@@ -88,6 +88,10 @@ private:
     Step AppPause(const ScriptCommand& c);
     Step Ads(const ScriptCommand& c);
     Step Quit(const ScriptCommand& c);
+    // The network, the tracking prompt and the consent component (script_runner_services.cpp).
+    Step Services(const ScriptCommand& c);
+    Finding ExpectEvent(std::string_view what, const Args& a);
+    Finding ExpectOpened(std::string_view what, const Args& a);
 
     // --- Walking, looking, using (script_runner_walk.cpp) -------------------------------------
     Step WalkTo(const ScriptCommand& c);
@@ -102,6 +106,17 @@ private:
     Step ExpectWithin(const ScriptCommand& c);
     Step ExpectPausedWhile(const ScriptCommand& c);
     Finding Check(const Args& words);
+    // `expect paused-while`: kept every frame until the pop-up closes.
+    struct PauseWatch {
+        ScriptCommand command;
+        std::string path;
+        double timeout = 0.0;
+        double since = 0.0;  // real time
+        bool done = false;
+    };
+    Finding KeepPauseWatch(PauseWatch& watch);
+    // False (and the run failed) when a watch does not hold.
+    bool KeepPauseWatches();
     Finding ExpectScene(std::string_view what, const Args& a);
     Finding ExpectShown(std::string_view what, const Args& a);
     Finding ExpectDestroyed(std::string_view what, const Args& a);
@@ -150,9 +165,9 @@ private:
     std::vector<engine::Vector3> route_;
     std::size_t routeIndex_ = 0;
     int routeScene_ = -1;      // the scene the route was found in
-    bool watchedShown_ = false;  // paused-while: the watched pop-up has been seen
     std::string lastFinding_;  // expect within: why it did not hold the last time
     std::vector<engine::Vector3> walked_;
+    std::vector<PauseWatch> pauseWatches_;
 };
 
 }  // namespace wendrimar

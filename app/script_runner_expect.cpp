@@ -69,29 +69,48 @@ ScriptRunner::Step ScriptRunner::ExpectWithin(const ScriptCommand& c) {
 }
 
 // `expect paused-while PATH [TIMEOUT]`: from this line until the pop-up at PATH closes the game
-// stands at time scale 0, and it runs at 1 again once the pop-up is gone.
+// stands at time scale 0, and it runs at 1 again once the pop-up is gone. The script goes on
+// meanwhile (the player may be the one to close it); the watch is kept every frame.
 ScriptRunner::Step ScriptRunner::ExpectPausedWhile(const ScriptCommand& c) {
-    const std::string& path = c.args[1];
-    double timeout = script_support::kDefaultTimeout;
+    PauseWatch watch{c, c.args[1], script_support::kDefaultTimeout, app_.time().unscaledTime};
     if (c.args.size() > 2) {
         auto given = Tolerance(c.args[2]);
         if (!given) return Fail(c, Quoted(c.args[2]) + " is not a number of seconds");
-        timeout = *given;
+        watch.timeout = *given;
     }
-    const float scale = app_.timeScale();
-    if (engine::UiDriver(app_).IsShown(path)) {
-        watchedShown_ = true;
-        if (scale != 0.0f)
-            return Fail(c, "the time scale is " + Text(scale) + " while " + Quoted(path) +
-                               " is shown");
-        if (Elapsed() > timeout)
-            return Fail(c, Quoted(path) + " is still shown after " + Text(timeout) + " s");
-        return Step::Wait;
-    }
-    if (!watchedShown_) return Fail(c, Quoted(path) + " is not shown");
-    if (scale != 1.0f)
-        return Fail(c, "the time scale is " + Text(scale) + " after " + Quoted(path) + " closed");
+    if (!engine::UiDriver(app_).IsShown(watch.path)) return Fail(c, Quoted(watch.path) + " is not shown");
+    Finding finding = KeepPauseWatch(watch);
+    if (finding) return Fail(c, *finding);
+    pauseWatches_.push_back(std::move(watch));
     return Step::Next;
+}
+
+// Nothing while the watch holds (or has ended: see `done`), else why not.
+ScriptRunner::Finding ScriptRunner::KeepPauseWatch(PauseWatch& watch) {
+    const float scale = app_.timeScale();
+    if (engine::UiDriver(app_).IsShown(watch.path)) {
+        if (scale != 0.0f)
+            return "the time scale is " + Text(scale) + " while " + Quoted(watch.path) + " is shown";
+        if (app_.time().unscaledTime - watch.since > watch.timeout)
+            return Quoted(watch.path) + " is still shown after " + Text(watch.timeout) + " s";
+        return {};
+    }
+    watch.done = true;
+    if (scale != 1.0f)
+        return "the time scale is " + Text(scale) + " after " + Quoted(watch.path) + " closed";
+    return {};
+}
+
+bool ScriptRunner::KeepPauseWatches() {
+    for (PauseWatch& watch : pauseWatches_) {
+        Finding finding = KeepPauseWatch(watch);
+        if (finding) {
+            Fail(watch.command, *finding);
+            return false;
+        }
+    }
+    std::erase_if(pauseWatches_, [](const PauseWatch& watch) { return watch.done; });
+    return true;
 }
 
 // -----------------------------------------------------------------------------------------------

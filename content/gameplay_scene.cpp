@@ -334,6 +334,7 @@ void GameplayScene::Build(Application& app) {
     manager._noThanksBtnObj = Ref<GameObject>(noThanks.gameObject());
     manager._reviveAdsBtn = Ref<engine::Button>(revive);
     manager._allRoomsManagers = managers;
+    manager.hotelBounds = HotelLayout::Extent(rooms);
     revive.onClick.AddListener(manager, &GameplayManager::OnWatchAdsAndReviveBtnClick);
     noThanks.onClick.AddListener(manager, &GameplayManager::OnNoThanksButtonClicked);
 

@@ -63,4 +63,16 @@ std::vector<RoomPlacement> HotelLayout::Place(const std::vector<RoomPlan>& rooms
     return placed;
 }
 
+engine::Bounds HotelLayout::Extent(const std::vector<RoomPlacement>& rooms) {
+    if (rooms.empty()) return {};
+    engine::Bounds box = engine::Bounds::FromMinMax(rooms.front().min(), rooms.front().max());
+    for (const RoomPlacement& room : rooms) {
+        box.Encapsulate(room.min());
+        box.Encapsulate(room.max());
+    }
+    const engine::Vector3 margin{kWallThickness, 1.0f, kWallThickness};
+    return engine::Bounds::FromMinMax(box.min() - margin,
+                                      box.max() + engine::Vector3{0.0f, kWallHeight, 0.0f} + margin);
+}
+
 }  // namespace wendrimar

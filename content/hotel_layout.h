@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/bounds.h"
 #include "engine/vector3.h"
 
 namespace wendrimar {
@@ -52,6 +53,9 @@ public:
     static std::vector<RoomPlan> Rooms();
     // Each room put after the one before, its entry doorway on the other's exit doorway.
     static std::vector<RoomPlacement> Place(const std::vector<RoomPlan>& rooms);
+    // The box the placed rooms fill, walls and a step of headroom included: where a player can
+    // stand.
+    static engine::Bounds Extent(const std::vector<RoomPlacement>& rooms);
 };
 
 }  // namespace wendrimar

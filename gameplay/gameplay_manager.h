@@ -124,6 +124,9 @@ public:
     std::string progressFileName = ProgressSaveData::kFileName;
     engine::Ref<engine::Transform> playerTR;  // taken from the player controller at start
     std::vector<int> _checkpointRooms{kCheckpointRoomNumbers.begin(), kCheckpointRoomNumbers.end()};
+    // Where the building stands, set by the scene: a saved position outside it is refused, so a
+    // doctored file cannot start the player in the void.
+    std::optional<engine::Bounds> hotelBounds;
 
     // The persisted keys of the run.
     static constexpr const char* kCoinsKey = "PlayerPrefsCoins";

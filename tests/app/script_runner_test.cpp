@@ -1,0 +1,160 @@
+#include "app/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/script_parser.h"
+#include "content/run_test_scene.h"
+#include "engine/application.h"
+#include "engine/button.h"
+#include "engine/game_object.h"
+
+namespace wendrimar {
+namespace {
+
+constexpr double kFrame = 0.05;
+
+// One application and a script played against it, frame by frame; `between` runs after every
+// frame, as the game would.
+struct Play {
+    engine::Application app;
+    std::string failure;
+    double endedAt = 0.0;
+
+    ScriptRunner::Status Run(const std::string& script, double limitSeconds,
+                             const std::function<void(engine::Application&)>& between = {}) {
+        ScriptParser::Result parsed = ScriptParser::Parse(script);
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        ScriptRunner runner(app, parsed.commands);
+        ScriptRunner::Status status = ScriptRunner::Status::Running;
+        while (app.time().unscaledTime < limitSeconds) {
+            status = runner.BeforeFrame();
+            if (status != ScriptRunner::Status::Running) break;
+            app.RunFrame(kFrame);
+            if (between) between(app);
+        }
+        failure = runner.failure();
+        endedAt = app.time().unscaledTime;
+        return status;
+    }
+};
+
+TEST(ScriptParserTest, AnExpectationThatDoesNotFitFailsBeforeTheRun) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"expect count room x", "expected \"expect count KIND TEXT N [since MARK]\""},
+        {"expect position Player 0 0 0", "expected \"expect position OBJECT X Y Z TOLERANCE\""},
+        {"expect sceen Gameplay", "unknown expectation \"sceen\""},
+        {"expect within 2 sceen Gameplay", "unknown expectation \"sceen\""},
+        {"expect within 2 paused-while Panel", "\"expect within\" takes a check that looks once"},
+        {"expect within 2", "expected \"expect within SECONDS WHAT ...\""},
+        {"app pause", "expected \"app pause on|off\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptParser::Result parsed = ScriptParser::Parse(std::string("wait 1\n") + c.line);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_NE(parsed.error.find("line 2: "), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(ScriptRunnerTest, UseWaitsAsLongAsItsOwnTimeout) {
+    Play play;
+    EXPECT_EQ(play.Run("use 0.5\n", 10.0), ScriptRunner::Status::Failed);
+    EXPECT_NE(play.failure.find("after 0.5 s waiting for the USE button"), std::string::npos)
+        << play.failure;
+    EXPECT_LT(play.endedAt, 1.0);
+}
+
+TEST(ScriptRunnerTest, CountsTraceLinesSinceTheStartOrAMark) {
+    Play play;
+    const char* script =
+        "echo \"knock 1\"\n"
+        "mark later\n"
+        "echo \"knock 2\"\n"
+        "echo other\n"
+        "expect count script knock 2\n"
+        "expect count script knock 1 since later\n"
+        "expect count script other 1 since later\n"
+        "expect count script knock 0 since later\n";
+    EXPECT_EQ(play.Run(script, 5.0), ScriptRunner::Status::Failed);
+    EXPECT_NE(play.failure.find("script line 8"), std::string::npos) << play.failure;
+    EXPECT_NE(play.failure.find("1 script lines with \"knock\" since mark \"later\", not 0"),
+              std::string::npos)
+        << play.failure;
+}
+
+TEST(ScriptRunnerTest, WithinWaitsForACheckToHoldAndSaysWhyItDidNot) {
+    Play play;
+    auto showAfterOneSecond = [](engine::Application& app) {
+        if (app.time().unscaledTime >= 1.0 && app.Find("Panel") == nullptr)
+            app.CreateGameObject("Panel");
+    };
+    EXPECT_EQ(play.Run("expect within 2 shown Panel\nexpect within 0.5 hidden Panel\n", 10.0,
+                       showAfterOneSecond),
+              ScriptRunner::Status::Failed);
+    EXPECT_NE(play.failure.find("script line 2"), std::string::npos) << play.failure;
+    EXPECT_NE(play.failure.find("not within 0.5 s: \"Panel\" is shown"), std::string::npos)
+        << play.failure;
+}
+
+// A pop-up that pauses the game while it is up; `resumeEarly` lets the game run again before it
+// closes, which the watch must catch.
+struct PopUpCase {
+    const char* name;
+    double resumeAt;
+    double closeAt;
+    const char* failure;  // empty: the watch holds
+};
+
+TEST(ScriptRunnerTest, PausedWhileHoldsTheGameAtZeroUntilThePopUpCloses) {
+    const PopUpCase cases[] = {
+        {"resumed when closed", 2.0, 2.0, ""},
+        {"resumed before it closed", 1.0, 2.0, "the time scale is 1 while \"PopUp\" is shown"},
+        {"closed and left paused", 5.0, 2.0, "the time scale is 0 after \"PopUp\" closed"},
+    };
+    for (const PopUpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play play;
+        engine::GameObject& popUp = play.app.CreateGameObject("PopUp");
+        play.app.SetTimeScale(0.0f);
+        auto game = [&](engine::Application& app) {
+            const double now = app.time().unscaledTime;
+            if (now >= c.resumeAt - 1e-9) app.SetTimeScale(1.0f);
+            if (now >= c.closeAt - 1e-9) popUp.SetActive(false);
+        };
+        // The script goes on while the watch is kept: the wait runs past the close.
+        ScriptRunner::Status status =
+            play.Run("expect paused-while PopUp\nwait 3\n", 10.0, game);
+        if (c.failure[0] == '\0') {
+            EXPECT_EQ(status, ScriptRunner::Status::Done) << play.failure;
+        } else {
+            EXPECT_EQ(status, ScriptRunner::Status::Failed);
+            EXPECT_NE(play.failure.find(c.failure), std::string::npos) << play.failure;
+            EXPECT_NE(play.failure.find("script line 1"), std::string::npos) << play.failure;
+        }
+    }
+}
+
+TEST(ScriptRunnerTest, WalkingGoesOnAcrossASceneLoad) {
+    Play play;
+    RunTestScene::Register(play.app, 3);
+    play.app.scenes().LoadScene(RunTestScene::kMainMenuScene);
+    play.app.RunFrame(kFrame);
+    // The run's scene comes a second later, as after a reload; until then there is no player.
+    auto loadLater = [](engine::Application& app) {
+        if (app.time().unscaledTime >= 1.0 &&
+            app.scenes().GetActiveScene().name != RunTestScene::kGameplayScene)
+            app.scenes().LoadScene(RunTestScene::kGameplayScene);
+    };
+    EXPECT_EQ(play.Run("walk-to Player 5\nexpect scene Gameplay\n", 10.0, loadLater),
+              ScriptRunner::Status::Done)
+        << play.failure;
+}
+
+}  // namespace
+}  // namespace wendrimar

@@ -1,0 +1,8 @@
+# The run's two ways back after a catch, and the touch interface checked from outside; each in a
+# data folder of its own, started in the hotel from a fresh save.
+foreach(script revive hud)
+  add_test(NAME script.${script}
+           COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/${script}.play
+                   --data-dir ${CMAKE_BINARY_DIR}/script-data-${script} --fresh --quiet
+                   --scene Gameplay)
+endforeach()
