@@ -7,6 +7,7 @@
 #include "content/hotel_layout.h"
 #include "content/hotel_monsters.h"
 #include "content/hotel_settings.h"
+#include "content/hotel_wiring.h"
 #include "content/monster_templates.h"
 #include "gameplay/layers.h"
 #include "content/player_template.h"
@@ -343,6 +344,7 @@ void GameplayScene::Build(Application& app) {
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
 
     HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
+    HotelWiring::Build(app, {rooms, managers, &manager});
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);

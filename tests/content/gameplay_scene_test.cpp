@@ -124,7 +124,9 @@ TEST(GameplaySceneTest, APlayerLeaningOnAClosedExitDoorStaysInTheRoomAndCanUseTh
         EXPECT_EQ(hud.HelpingDescription()->text(), RotatingDoor::kOpenPrompt);
 
         hotel.app.input().PressButton("Interact");
-        hotel.RunFor(1.5);
+        // The first rooms' doors pause the game for a tip before they swing.
+        const bool tip = hotel.exitDoor(c.room)._showTipUiOnDoorOpen;
+        hotel.RunFor(1.5 + (tip ? RotatingDoor::kTipDuration : 0.0));
         EXPECT_TRUE(hotel.exitDoor(c.room).DoorIsOpen());
         // The trace says which room's door it was.
         bool named = false;
