@@ -5,6 +5,7 @@
 #include "content/game_mixer.h"
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
+#include "content/hotel_library.h"
 #include "content/hotel_monsters.h"
 #include "content/hotel_settings.h"
 #include "content/hotel_wiring.h"
@@ -343,6 +344,8 @@ void GameplayScene::Build(Application& app) {
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
 
+    HotelLibrary::Build(app, *managers[HotelLibrary::kRoomNumber - 1], rooms[HotelLibrary::kRoomNumber - 1],
+                        manager, rig, *canvas, *controller);
     HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
     HotelWiring::Build(app, {rooms, managers, &manager});
 
