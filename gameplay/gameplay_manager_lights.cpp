@@ -35,11 +35,12 @@ struct GameplayManager::LightParts {
 
 GameplayManager::LightParts GameplayManager::PartsOf(LightKind kind) {
     if (kind == LightKind::Flashlight)
-        return {kGotFlashlightKey, kFlashlightCountKey, kFlashlightPowerKey, playerFlashlightIsOn,
-                _flashlightPower,  flashlightTickTimer, _flashlightDrainSeconds, _playerFlashlight,
-                {},                LightKind::Lighter};
-    return {kGotLighterKey, kLighterCountKey, kLighterPowerKey, playerLigherIsOn,
-            _lighterPower,  lighterTickTimer, _lighterDrainSeconds, _playerLighter,
+        return {kGotFlashlightKey,       kFlashlightCountKey, kFlashlightPowerKey,
+                playerFlashlightIsOn,    _flashlightPower,    flashlightTickTimer,
+                _flashlightDrainSeconds, _playerFlashlight,   {},
+                LightKind::Lighter};
+    return {kGotLighterKey,         kLighterCountKey,     kLighterPowerKey,     playerLigherIsOn,
+            _lighterPower,          lighterTickTimer,     _lighterDrainSeconds, _playerLighter,
             _lighterRealPointLight, LightKind::Flashlight};
 }
 
@@ -68,21 +69,37 @@ void GameplayManager::WireLightButtons() {
 // ---------------------------------------------------------------------------------------------
 // Buttons and pick-ups
 
-void GameplayManager::OnRealFlashlightBtnClicked() { OnPlayerClickedOnFlashlightBtn(); }
+void GameplayManager::OnRealFlashlightBtnClicked() {
+    OnPlayerClickedOnFlashlightBtn();
+}
 
-void GameplayManager::OnRealLighterBtnClicked() { OnPlayerClickedOnLighterBtn(); }
+void GameplayManager::OnRealLighterBtnClicked() {
+    OnPlayerClickedOnLighterBtn();
+}
 
-void GameplayManager::OnPlayerClickedOnFlashlightBtn() { ToggleLight(LightKind::Flashlight); }
+void GameplayManager::OnPlayerClickedOnFlashlightBtn() {
+    ToggleLight(LightKind::Flashlight);
+}
 
-void GameplayManager::OnPlayerClickedOnLighterBtn() { ToggleLight(LightKind::Lighter); }
+void GameplayManager::OnPlayerClickedOnLighterBtn() {
+    ToggleLight(LightKind::Lighter);
+}
 
-void GameplayManager::OnPlayerPickedUpFlashlight() { AddLightCharge(LightKind::Flashlight); }
+void GameplayManager::OnPlayerPickedUpFlashlight() {
+    AddLightCharge(LightKind::Flashlight);
+}
 
-void GameplayManager::OnPlayerPickedUpLighter() { AddLightCharge(LightKind::Lighter); }
+void GameplayManager::OnPlayerPickedUpLighter() {
+    AddLightCharge(LightKind::Lighter);
+}
 
-void GameplayManager::RefreshFlashlightUI() { RefreshLightUI(LightKind::Flashlight); }
+void GameplayManager::RefreshFlashlightUI() {
+    RefreshLightUI(LightKind::Flashlight);
+}
 
-void GameplayManager::RefreshLighterUI() { RefreshLightUI(LightKind::Lighter); }
+void GameplayManager::RefreshLighterUI() {
+    RefreshLightUI(LightKind::Lighter);
+}
 
 void GameplayManager::ToggleLight(LightKind kind) {
     LightParts light = PartsOf(kind);

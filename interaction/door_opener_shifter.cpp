@@ -32,7 +32,8 @@ void DoorOpenerShifter::InteractWithObject() {
         return;
     }
     engine::Ref<DoorOpenerShifter> self(*this);
-    App().tweens()
+    App()
+        .tweens()
         .DOLocalRotate(*handle, _afterShiftLocalRot, kShiftSeconds, engine::RotateMode::Fast)
         .SetEase(engine::Ease::Linear)
         .OnStart([self] {

@@ -26,9 +26,13 @@ std::string HideInClosetController::GetHelpingDescription() const {
     return isPlayerInside ? kGetOutPrompt : kHidePrompt;
 }
 
-void HideInClosetController::OnHoveringOverObjectStarted() { SetHighlights(true); }
+void HideInClosetController::OnHoveringOverObjectStarted() {
+    SetHighlights(true);
+}
 
-void HideInClosetController::OnHoveringOverObjectEnded() { SetHighlights(false); }
+void HideInClosetController::OnHoveringOverObjectEnded() {
+    SetHighlights(false);
+}
 
 void HideInClosetController::InteractWithObject() {
     // The controller only offers the use while the closet is idle; a direct call mid-sequence
@@ -98,10 +102,12 @@ void HideInClosetController::MovePlayerInside() {
     savedPlayerPosition = player->position();
     savedPlayerEulerAngles = player->eulerAngles();
     player->SetParent(transform().parent(), true);
-    App().tweens()
+    App()
+        .tweens()
         .DOLocalMove(*player, _playerInsideLocalPos, kPlayerMoveSeconds)
         .SetEase(engine::Ease::Linear);
-    App().tweens()
+    App()
+        .tweens()
         .DOLocalRotate(*player, _playerInsideLocalRot, kPlayerMoveSeconds)
         .SetEase(engine::Ease::Linear);
 }
@@ -110,10 +116,12 @@ void HideInClosetController::MovePlayerBack() {
     engine::Transform* player = playerTransform.Get();
     if (player == nullptr) return;
     player->SetParent(nullptr, true);
-    App().tweens()
+    App()
+        .tweens()
         .DOMove(*player, savedPlayerPosition, kPlayerMoveSeconds)
         .SetEase(engine::Ease::Linear);
-    App().tweens()
+    App()
+        .tweens()
         .DORotate(*player, savedPlayerEulerAngles, kPlayerMoveSeconds)
         .SetEase(engine::Ease::Linear);
 }
@@ -129,8 +137,7 @@ void HideInClosetController::FreezePlayer(bool frozen) {
         if (engine::Collider* collider = player->PlayerCollider().Get())
             collider->SetEnabled(false);
     } else {
-        if (engine::Collider* collider = player->PlayerCollider().Get())
-            collider->SetEnabled(true);
+        if (engine::Collider* collider = player->PlayerCollider().Get()) collider->SetEnabled(true);
         if (engine::Rigidbody* body = player->PlayerRigidBody().Get()) body->SetIsKinematic(false);
         player->SetPlayerMovesBlocked(false);
     }
@@ -144,7 +151,8 @@ void HideInClosetController::PutLightsOut() {
 }
 
 void HideInClosetController::HideTouchUiForTheMove() {
-    if (MobileRigBtnsRefs* rig = rigBtnsRefs.Get()) rig->DeactivateMobileRigUIForAWhile(kTouchUiHideSeconds);
+    if (MobileRigBtnsRefs* rig = rigBtnsRefs.Get())
+        rig->DeactivateMobileRigUIForAWhile(kTouchUiHideSeconds);
 }
 
 void HideInClosetController::PlayDoorSound() {

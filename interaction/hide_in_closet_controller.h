@@ -47,7 +47,7 @@ public:
     bool isPlayerInside = false;
     bool isBusy = false;
     engine::Ref<PlayerMoveController> playerMoveController;  // taken at start
-    engine::Ref<MobileRigBtnsRefs> rigBtnsRefs;               // taken at start
+    engine::Ref<MobileRigBtnsRefs> rigBtnsRefs;              // taken at start
     engine::Vector3 savedPlayerPosition;
     engine::Vector3 savedPlayerEulerAngles;
     engine::Ref<engine::Transform> playerTransform;  // taken at start

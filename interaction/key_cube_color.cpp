@@ -13,6 +13,8 @@ std::string KeyCubeColorName(KeyCubeColor color) {
     return kNames[static_cast<std::size_t>(value)];
 }
 
-std::string KeyCubeItemId(KeyCubeColor color) { return "KeyCube" + KeyCubeColorName(color); }
+std::string KeyCubeItemId(KeyCubeColor color) {
+    return "KeyCube" + KeyCubeColorName(color);
+}
 
 }  // namespace wendrimar

@@ -4,6 +4,8 @@
 
 namespace wendrimar {
 
-void PickableFlashlight::PassLightOn(GameplayManager& run) { run.OnPlayerPickedUpFlashlight(); }
+void PickableFlashlight::PassLightOn(GameplayManager& run) {
+    run.OnPlayerPickedUpFlashlight();
+}
 
 }  // namespace wendrimar

@@ -34,7 +34,9 @@ void PickableItem::SetItemShown(bool shown) {
     if (engine::Collider* collider = _itemCollider.Get()) collider->SetEnabled(shown);
 }
 
-void PickableItem::DestroyAfterPickUp() { App().Destroy(gameObject(), kDestroyDelaySeconds); }
+void PickableItem::DestroyAfterPickUp() {
+    App().Destroy(gameObject(), kDestroyDelaySeconds);
+}
 
 void PickableItem::RecordPickUp(std::string_view what) const {
     const std::string path = gameObject().Path();

@@ -22,7 +22,7 @@ public:
 
     // Scene values.
     KeyCubeColor _cubeColor = KeyCubeColor::RedColor;
-    engine::Ref<engine::GameObject> _tutoCanvasObj;           // may be none
+    engine::Ref<engine::GameObject> _tutoCanvasObj;         // may be none
     engine::Ref<engine::ParticleEffect> _fairiesVfxSystem;  // may be none
     bool _fairiesVfxIsON = false;
 

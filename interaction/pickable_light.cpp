@@ -38,8 +38,8 @@ void PickableLight::GenerateItemUniqueID() {
     const int a = random.Range(0, 9999);
     const int b = random.Range(0, 9999);
     const int c = random.Range(0, 9999);
-    _itemUniqueID = std::string(KindWord()) + std::to_string(a) + std::to_string(b) +
-                    std::to_string(c);
+    _itemUniqueID =
+        std::string(KindWord()) + std::to_string(a) + std::to_string(b) + std::to_string(c);
 }
 
 bool PickableLight::WasTaken() const {

@@ -20,9 +20,9 @@ class GameplayManager;
 class PickableLight : public PickableItem {
 public:
     // Scene values.
-    std::string _itemUniqueID;                            // the preference key that marks it taken
+    std::string _itemUniqueID;  // the preference key that marks it taken
     engine::Ref<engine::GameObject> _relatedTutoCanvasObj;  // may be none
-    engine::Event<> _afterPickUpCallback;                 // no listeners: not set
+    engine::Event<> _afterPickUpCallback;                   // no listeners: not set
 
     void Start() override;
     void InteractWithObject() override;

@@ -4,6 +4,8 @@
 
 namespace wendrimar {
 
-void PickableLighter::PassLightOn(GameplayManager& run) { run.OnPlayerPickedUpLighter(); }
+void PickableLighter::PassLightOn(GameplayManager& run) {
+    run.OnPlayerPickedUpLighter();
+}
 
 }  // namespace wendrimar
