@@ -20,6 +20,7 @@
 #include "app/script_runner.h"
 #include "content/scene_catalog.h"
 #include "engine/application.h"
+#include "engine/navigation_system.h"
 
 namespace {
 
@@ -125,7 +126,10 @@ void BM_HotelFrameWalkingRooms1To6(benchmark::State& state) {
             return;
         }
         wendrimar::ScriptRunner runner(app, std::move(parsed.commands));
-        wendrimar::SceneCatalog::ConfigureScriptRunner(app, runner);
+        // The hotel always has its mesh: the driver walks its paths.
+        runner.pathFinder = [&app](engine::Vector3 from, engine::Vector3 to) {
+            return app.navigation().FindPath(from, to);
+        };
         double walked = 0.0;
         for (;;) {
             const wendrimar::ScriptRunner::Status status = runner.BeforeFrame();
