@@ -134,6 +134,9 @@ private:
     Finding ExpectMixer(std::string_view what, const Args& a);
     Finding ExpectProtected(std::string_view what, const Args& a);
     Finding ExpectCount(std::string_view what, const Args& a);
+    // The inventory and the closets (script_runner_world.cpp).
+    Finding ExpectItem(std::string_view what, const Args& a);
+    Finding ExpectCloset(std::string_view what, const Args& a);
     Finding ExpectPosition(std::string_view what, const Args& a);
     Finding ExpectYaw(std::string_view what, const Args& a);
     Finding ExpectSlider(std::string_view what, const Args& a);

@@ -98,7 +98,7 @@ struct DoorCase {
     const char* kind;
 };
 const DoorCase kDoorCases[] = {
-    {1, "ahead, first room"}, {3, "ahead"}, {4, "right wall"}, {8, "left wall"}, {100, "way out"},
+    {1, "ahead, first room"}, {3, "ahead"}, {12, "right wall"}, {8, "left wall"}, {100, "way out"},
 };
 
 TEST(GameplaySceneTest, APlayerLeaningOnAClosedExitDoorStaysInTheRoomAndCanUseTheDoor) {
