@@ -15,11 +15,13 @@
 #include "engine/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
+#include "interaction/hide_in_closet_controller.h"
 #include "interaction/infected_shelf.h"
 #include "interaction/make_player_slide.h"
 #include "interaction/rotating_door.h"
 #include "interaction/sprite_shaker.h"
 #include "interaction/translating_door.h"
+#include "monsters/ambush_monster_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
 #include "ui/refill_flashlight_panel.h"
 #include "ui/refill_lighter_panel.h"
@@ -258,6 +260,22 @@ void HintThePickUps(Application& app, const HotelWiring::Hotel& hotel) {
     }
 }
 
+// The closets of a room hide the player from the ambush monsters of that room, and in room 7
+// hiding is what lets the lesson's monster go.
+void WireHidingSpots(const HotelWiring::Hotel& hotel) {
+    for (const auto& managerRef : hotel.managers) {
+        RoomManager* room = managerRef.Get();
+        if (room == nullptr) continue;
+        const auto closets = room->gameObject().GetComponentsInChildren<HideInClosetController>(true);
+        if (closets.empty()) continue;
+        for (AmbushMonsterController* monster : room->gameObject().GetComponentsInChildren<AmbushMonsterController>(true))
+            for (HideInClosetController* closet : closets) monster->_potentialHideClosets.emplace_back(*closet);
+        if (room->RoomNumber() != HotelWiring::kHidingLessonRoom || hotel.manager == nullptr) continue;
+        for (HideInClosetController* closet : closets)
+            closet->_afterPlayerInCallback.AddListener(*hotel.manager, &GameplayManager::TriggerRoomSevenTutoStepTwo);
+    }
+}
+
 }  // namespace
 
 void HotelWiring::Build(Application& app, const Hotel& hotel) {
@@ -268,6 +286,7 @@ void HotelWiring::Build(Application& app, const Hotel& hotel) {
     const Screech screech = BuildScreechCanvas(app);
     for (int number : kInfectedShelfRooms) BuildShelves(app, Room(hotel, number), screech);
     HintThePickUps(app, hotel);
+    WireHidingSpots(hotel);
     if (hotel.manager != nullptr)
         if (MobileRigBtnsRefs* rig = hotel.manager->_mobileRigBtnsRefs.Get()) {
             BuildRefillPanel<RefillFlashlightPanel>(app, rig->_refillFlashlightPanel,
