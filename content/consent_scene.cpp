@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/audio_manager_template.h"
+#include "content/services_ads_starter.h"
 #include "engine/application.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
@@ -96,6 +97,7 @@ GameObject& ConsentScene::BuildRoot(Application& app) {
     root.AddComponent<MainThreadDispatcher>();  // switched on by the direct ads manager only
     root.AddComponent<MediationAdsManager>();
     root.AddComponent<PlayerDawlaGetter>();
+    root.AddComponent<ServicesAdsStarter>();  // the mediation ads start from the first scene
     consents._iOSAttConsentManager = Ref<ConsentManagerIosATT>(att);
     consents._directAdsManager = Ref<DirectAdsManager>(directAds);
     consents.nextSceneToLoadIndex = kNextSceneIndex;

@@ -6,6 +6,7 @@
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
 #include "content/hotel_pickups.h"
+#include "content/hotel_library.h"
 #include "content/hotel_monsters.h"
 #include "content/hotel_settings.h"
 #include "content/hotel_wiring.h"
@@ -328,6 +329,8 @@ void GameplayScene::Build(Application& app) {
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
 
     HotelPickups::Build(app, manager, managers, rooms);
+    HotelLibrary::Build(app, *managers[HotelLibrary::kRoomNumber - 1], rooms[HotelLibrary::kRoomNumber - 1],
+                        manager, rig, *canvas, *controller);
     HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
     HotelWiring::Build(app, {rooms, managers, &manager});
 

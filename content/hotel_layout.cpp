@@ -43,6 +43,11 @@ std::vector<RoomPlan> HotelLayout::Rooms() {
         room.width = 5.0f + static_cast<float>((n * 7) % 3);   // 5 to 7 m
         room.depth = 6.0f + static_cast<float>((n * 5) % 3);   // 6 to 8 m
         // Every fourth room turns, right and left by turns; the last room leads straight out.
+        // The big library: shelves, closets and room for a giant to walk between them.
+        if (n == kBigLibraryRoom) {
+            room.width = kBigLibraryWidth;
+            room.depth = kBigLibraryDepth;
+        }
         if (n % 4 == 0 && n < kRoomCount) room.exit = (n / 4) % 2 == 1 ? ExitSide::Right : ExitSide::Left;
         rooms.push_back(room);
     }

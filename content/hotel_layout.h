@@ -47,6 +47,9 @@ public:
     static constexpr float kDoorHeight = 2.2f;
     // A side exit sits this far from the far wall, measured to the doorway's centre.
     static constexpr float kSideExitInset = 1.5f;
+    static constexpr int kBigLibraryRoom = 51;
+    static constexpr float kBigLibraryWidth = 14.0f;
+    static constexpr float kBigLibraryDepth = 17.0f;
 
     // The hundred rooms. Runs of rooms turn right and left by turns, so the chain climbs
     // north-east and never folds back onto itself.

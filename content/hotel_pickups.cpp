@@ -41,9 +41,9 @@ constexpr std::array kFlashlightRooms{2, 23, 50, 82};
 constexpr std::array kLighterRooms{6, 32, 61, 86};
 constexpr std::array kLeverRooms{6, 13, 27, 34, 47, 58, 68, 77, 84, 97};
 // Their exit doors belong to the scripted sequences, which open them their own way: the ambush
-// lessons, the library and the two eyes-monster chases (from the checkpoint before each to the
-// room where it ends).
-constexpr std::array kScriptedDoorRooms{7, 9, 16, 51};
+// lessons, the way into the library and out of it, and the two eyes-monster chases (from the
+// checkpoint before each to the room where it ends).
+constexpr std::array kScriptedDoorRooms{7, 9, 16, 50, 51};
 constexpr std::array<std::pair<int, int>, 2> kChaseRuns{{{36, 43}, {86, 93}}};
 
 template <std::size_t N>

@@ -66,6 +66,9 @@ std::function<void()> GameplayManager::FindInvokable(std::string_view methodName
         {"StartSecondEyesMonsterChase", &GameplayManager::StartSecondEyesMonsterChase},
         {"StopBgMusic", &GameplayManager::StopBgMusic},
         {"StopEscapeMusic", &GameplayManager::StopEscapeMusic},
+        {"RandomizeKeyCubesInBigLibrary", &GameplayManager::RandomizeKeyCubesInBigLibrary},
+        {"IntroduceFaceMonster", &GameplayManager::IntroduceFaceMonster},
+        {"OnPlayerFinishedBigLibraryChallenge", &GameplayManager::OnPlayerFinishedBigLibraryChallenge},
     };
     return table.Bind(*this, methodName);
 }
@@ -119,6 +122,7 @@ void GameplayManager::HideRunPanelsAtStart() {
     SetGameObjectActive(_gameOverUICanvasObj, false);
     HideHorrorEffectsAtStart();
     HidePlayerLightsAtStart();
+    HideLibrarySetPiecesAtStart();
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
         SetGameObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
         SetGameObjectActive(rig->_checkpointTextObj, false);

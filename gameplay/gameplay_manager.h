@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio_clip.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -28,6 +29,7 @@ class Transform;
 
 namespace wendrimar {
 
+class FaceMonsterAIController;
 class AmbushMonsterController;
 class EyesMonsterAIController;
 class GameplayManager;
@@ -57,8 +59,9 @@ struct GameplayManagerStatics {
 // fresh start), _progress.cpp (rooms, milestones, coins, finish, play time, scene events),
 // _game_over.cpp (game over, revive, restart, ads), _save.cpp (the progress file), _audio.cpp
 // (mute), _music.cpp (the music and the two scares), _door_offer.cpp (the locked-door offer),
-// _chases.cpp (the two eyes-monster chases), _ambush_rooms.cpp (the ambush lessons of rooms 7,
-// 9 and 16) and _lights.cpp (the flashlight and lighter power and their buttons).
+// _lights.cpp (the flashlight and lighter power and their buttons), _chases.cpp (the two
+// eyes-monster chases), _ambush_rooms.cpp (the ambush lessons of rooms 7, 9 and 16) and
+// _library.cpp (room 51, the big library).
 class GameplayManager : public engine::Component {
 public:
     // --- Scene values ----------------------------------------------------------------------------
@@ -82,6 +85,23 @@ public:
     engine::Ref<engine::Image> _ambushMonsterKillImage;
     // One kill picture per look of the ambush monster.
     std::vector<engine::SpritePtr> _ambushSprites;
+    // --- Room 51, the big library (gameplay_manager_library.cpp) --------------------------------
+    // The first nine are what SetRoom51Refs takes, in its order.
+    std::vector<engine::Ref<engine::GameObject>> _cubePrefabsToRandomize;
+    std::vector<engine::Ref<engine::Transform>> _randomKeyCubesPositionsTRs;
+    engine::Ref<engine::GameObject> _faceMonsterViewVCamObj;
+    engine::Ref<FaceMonsterAIController> _faceMonsterAiController;
+    engine::Ref<engine::GameObject> _keyCubeVCamObj;
+    engine::Ref<engine::GameObject> _cubesPanelVCamObj;
+    engine::Ref<engine::AudioSource> _libraryBgMusicSfxPlayer;
+    std::vector<engine::AudioClip> _moodSfxClips;
+    engine::Ref<engine::GameObject> _keyCubesPanelTutoObj;
+    engine::Ref<engine::GameObject> _closetsVCamObj;
+    engine::Ref<engine::GameObject> _closetsTutoObj;
+    // The mood music; stopping it leaves the handle as it is.
+    engine::RoutineHandle libraryMusicRoutine;
+    static constexpr float kLibraryTourHideTouchUiSeconds = 150.0f;
+    static constexpr float kLibraryTourSeconds = 21.0f;  // the camera tour, to the player's release
 
     // --- Scene values: light power ---------------------------------------------------------------
     engine::Ref<engine::GameObject> _playerFlashlight;  // held by the player
@@ -306,6 +326,24 @@ public:
     void OnOpenDoorAdFinished(bool rewarded);
     bool HasPendingOpenDoorAction() const { return static_cast<bool>(pendingOpenDoorAction); }
 
+    // --- Room 51, the big library ----------------------------------------------------------------
+    void SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
+                       std::vector<engine::Ref<engine::Transform>> randomKeyCubesPositionsTRs,
+                       engine::Ref<engine::GameObject> faceMonsterViewVCamObj,
+                       engine::Ref<FaceMonsterAIController> faceMonsterAiController,
+                       engine::Ref<engine::GameObject> keyCubeVCamObj,
+                       engine::Ref<engine::GameObject> cubesPanelVCamObj,
+                       engine::Ref<engine::AudioSource> libraryBgMusicSfxPlayer,
+                       std::vector<engine::AudioClip> moodSfxClips,
+                       engine::Ref<engine::GameObject> keyCubesPanelTutoObj);
+    // With fewer spots than cubes, the cubes beyond the spots stay where they are.
+    void RandomizeKeyCubesInBigLibrary();
+    void IntroduceFaceMonster();
+    // The 21 s camera tour: the exit panel, the monster, the closets; then the player is free.
+    engine::Routine FaceMonsterIntroRoutine();
+    void ControlLibraryBgMusicSfx(bool on);
+    engine::Routine LibraryMoodMusicRoutine();
+    void OnPlayerFinishedBigLibraryChallenge();
     // --- Eyes-monster chases (isRoom36: true for the first chase, false for the second) ---------
     void OnStartEyesMonsterChase(bool isRoom36);
     // Ends the chase once, if it runs.
@@ -367,6 +405,7 @@ public:
 private:
     // Start-up.
     void HideRunPanelsAtStart();
+    void HideLibrarySetPiecesAtStart();
     void HideScriptedRoomObjectsAtStart();
     void WireTouchButtons();
     void ShowCoinsCount(int coins);

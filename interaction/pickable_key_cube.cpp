@@ -7,6 +7,7 @@
 #include "engine/particle_effect.h"
 #include "gameplay/item_data.h"
 #include "gameplay/player_simple_inventory.h"
+#include "interaction/big_library_room.h"
 
 namespace wendrimar {
 
@@ -39,6 +40,7 @@ void PickableKeyCube::ActivateFairiesVfxSystem() {
 void PickableKeyCube::ReportCubeTakenToLibrary() {
     // The library room keeps the list of the cubes still lying about and refreshes it a moment
     // after each pick-up; outside the library there is no one to tell.
+    if (BigLibraryRoom* library = BigLibraryRoom::Instance(App())) library->UpdateKeyCubesList();
 }
 
 }  // namespace wendrimar

@@ -4,19 +4,12 @@
 #include <optional>
 
 #include "engine/json_record_reader.h"
+#include "engine/web_client.h"
 
 namespace wendrimar {
 
 bool CustomGdprPopUpSettings::IsWebAddress(std::string_view address) {
-    for (unsigned char c : address)
-        if (c <= 0x20 || c == 0x7f) return false;
-    std::string lower;
-    for (char c : address.substr(0, 8))
-        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::size_t rest = lower.rfind("https://", 0) == 0   ? 8
-                             : lower.rfind("http://", 0) == 0 ? 7
-                                                               : 0;
-    return rest != 0 && address.size() > rest;
+    return engine::IsWebAddress(address);
 }
 
 CustomGdprPopUpSettings CustomGdprPopUpSettings::Parse(std::string_view text) {

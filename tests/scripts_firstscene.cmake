@@ -23,3 +23,7 @@ add_test(NAME script.ios-tracking
          COMMAND wendrimar play --script ${WENDRIMAR_FIRSTSCENE_SCRIPTS}/ios-tracking.play
                  --data-dir ${CMAKE_BINARY_DIR}/script-data-ios --fresh --quiet --platform ios
                  --serve ${WENDRIMAR_REMOTE})
+add_test(NAME script.consent-late
+         COMMAND wendrimar play --script ${WENDRIMAR_FIRSTSCENE_SCRIPTS}/consent-late.play
+                 --data-dir ${CMAKE_BINARY_DIR}/script-data-consent-late --fresh --quiet
+                 --serve ${WENDRIMAR_REMOTE})

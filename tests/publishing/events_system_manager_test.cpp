@@ -15,6 +15,8 @@
 #include "startup/consents_manager.h"
 #include "content/consent_scene.h"
 #include "publishing/player_dawla_getter.h"
+#include "publishing/remote_test_world.h"
+#include "startup/direct_ads_manager.h"
 
 namespace wendrimar {
 namespace {
@@ -197,6 +199,91 @@ TEST_F(EventsSystemManagerTest, TimeScaleZeroStallsTheRetries) {
     RunFor(12.0);
     EXPECT_EQ(Gets(), 2u);
     EXPECT_TRUE(fetcher->MetaDataApplied());
+}
+
+}  // namespace
+}  // namespace wendrimar
+
+namespace wendrimar {
+namespace {
+
+const std::string kMetaDataPath = "/publish/metadata/docs/";
+const std::string kConsentPath =
+    "/publish/consent/docs/" + std::string(ConsentsManager::kRemoteConsentDocId) + ".json";
+
+struct CountryCase {
+    const char* consentSettings;  // null: the settings are not fetched (404)
+    const char* geolocation;      // the country service's reply
+    std::string documentId;       // what the fetcher asks for
+};
+
+TEST(EventsSystemManagerCountryTest, TheCountryPicksItsOwnDocumentOnlyWhenListedAndSound) {
+    const std::string fallback = EventsSystemManager::kMetaDataDocId;
+    const CountryCase cases[] = {
+        {R"({"customDawlasConfigs":["DE","FR"],"customDawlasLinks":["de1","fr2"]})",
+         R"({"countryCode":"FR"})", "fr2"},
+        {R"({"customDawlasConfigs":["DE"],"customDawlasLinks":["de1"]})",
+         R"({"countryCode":"IT"})", fallback},
+        {R"({"customDawlasConfigs":["DE"],"customDawlasLinks":["de1"]})",
+         R"({"countryCode":""})", fallback},
+        {nullptr, R"({"countryCode":"DE"})", fallback},
+        {R"({"customDawlasConfigs":["DE","FR"],"customDawlasLinks":["de1"]})",
+         R"({"countryCode":"FR"})", fallback},  // past the list of ids
+        {R"({"customDawlasConfigs":["fr"],"customDawlasLinks":["fr1"]})",
+         R"({"countryCode":"FR"})", fallback},  // exact, case-sensitive
+        {R"({"customDawlasConfigs":["FR"],"customDawlasLinks":["../x"]})",
+         R"({"countryCode":"FR"})", fallback},  // not letters and digits
+        {R"({"customDawlasConfigs":["FR"],"customDawlasLinks":[""]})",
+         R"({"countryCode":"FR"})", fallback},
+    };
+    for (const CountryCase& c : cases) {
+        testing::RemoteTestWorld world;
+        if (c.consentSettings) world.Serve(kConsentPath, c.consentSettings);
+        world.Serve("/net/address.txt", "203.0.113.7");
+        world.Serve("/net/geo/203.0.113.7/json/", c.geolocation);
+        world.Boot();
+        world.Run(7.0);
+        EventsSystemManager* fetcher = EventsSystemManager::instance(world.app);
+        ASSERT_NE(fetcher, nullptr);
+        EXPECT_EQ(fetcher->LastAddress(), std::string(testing::RemoteTestWorld::kOrigin) +
+                                              kMetaDataPath + c.documentId + ".json")
+            << (c.consentSettings ? c.consentSettings : "no settings") << " " << c.geolocation;
+    }
+}
+
+struct BannerCase {
+    bool bannerOn;
+    int provider;
+    bool wanted;
+};
+
+TEST(EventsSystemManagerCountryTest, TheDirectBannerIsWantedOnlyWhenOnAndGivenToTheDirectNetwork) {
+    const BannerCase cases[] = {{true, 1, true}, {true, 0, false}, {false, 1, false}};
+    for (const BannerCase& c : cases) {
+        testing::RemoteTestWorld world;
+        std::string document = Document();
+        const std::string ads = std::string("\"adsMetaData\":{\"BannerStateIsON\":") +
+                                (c.bannerOn ? "true" : "false") +
+                                ",\"BannerProvider\":" + std::to_string(c.provider) + "}";
+        document.replace(document.find("\"adsMetaData\":{}"), 16, ads);
+        world.Serve(kMetaDataPath + EventsSystemManager::kMetaDataDocId + ".json", document);
+        world.Boot();
+        world.Run(8.0);  // the first scene waits 5 s for its settings (none served)
+        ASSERT_NE(EventsSystemManager::instance(world.app), nullptr);
+        ASSERT_TRUE(EventsSystemManager::instance(world.app)->MetaDataApplied());
+        EXPECT_EQ(DirectAdsManager::Instance(world.app)->isBannerWanted(), c.wanted)
+            << c.bannerOn << " " << c.provider;
+    }
+}
+
+TEST(EventsSystemManagerCountryTest, GivingUpLeavesTheIntroVideoOn) {
+    testing::RemoteTestWorld world;  // every metadata GET is a 404
+    world.Boot();
+    world.Run(100.0, 0.5);
+    ASSERT_NE(EventsSystemManager::instance(world.app), nullptr);
+    EXPECT_FALSE(RemoteSpecialGameFlags::Of(world.app).remoteDataReceived);
+    EXPECT_TRUE(RemoteSpecialGameFlags::Of(world.app).showIntroVideoAtStart);
+    EXPECT_EQ(EventsSystemManager::instance(world.app)->ErrorRetries(), 8);
 }
 
 }  // namespace
