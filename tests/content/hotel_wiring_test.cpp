@@ -23,9 +23,11 @@
 #include "interaction/rotating_door.h"
 #include "interaction/translating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
+#include "monsters/face_monster_ai_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
 #include "ui/r16_refs_setter.h"
 #include "ui/r37_refs_setter.h"
+#include "ui/r51_refs_setter.h"
 #include "ui/r7_refs_setter.h"
 #include "ui/r87_refs_setter.h"
 #include "ui/r9_refs_setter.h"
@@ -122,6 +124,18 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
         ASSERT_TRUE(*hidden);
         EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->Path();
     }
+    engine::Transform* libraryObj = hotel.room(51).transform().Find("Library");
+    ASSERT_NE(libraryObj, nullptr);
+    auto* library = libraryObj->gameObject().GetComponent<R51RefsSetter>();
+    ASSERT_NE(library, nullptr);
+    EXPECT_FALSE(m._faceMonsterAiController);
+    for (const auto* hidden : {&library->_faceMonsterViewVCamObj, &library->_keyCubeVCamObj,
+                               &library->_cubesPanelVCamObj, &library->_keyCubesPanelTutoObj}) {
+        ASSERT_TRUE(*hidden);
+        EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->Path();
+    }
+    EXPECT_FALSE(library->_faceMonsterAiController->gameObject().activeSelf());
+    EXPECT_EQ(library->_cubePrefabsToRandomize.size(), 8u);
     EXPECT_FALSE(chaseOne->_eyesMonsterAiController->gameObject().activeSelf());
     EXPECT_FALSE(chaseTwo->_eyesMonsterAiTwoController->gameObject().activeSelf());
 
