@@ -27,3 +27,7 @@ add_test(NAME script.consent-late
          COMMAND wendrimar play --script ${WENDRIMAR_FIRSTSCENE_SCRIPTS}/consent-late.play
                  --data-dir ${CMAKE_BINARY_DIR}/script-data-consent-late --fresh --quiet
                  --serve ${WENDRIMAR_REMOTE})
+add_test(NAME script.menu-start
+         COMMAND wendrimar play --script ${WENDRIMAR_FIRSTSCENE_SCRIPTS}/menu-start.play
+                 --data-dir ${CMAKE_BINARY_DIR}/script-data-menu-start --fresh --quiet
+                 --scene MainMenu --serve ${WENDRIMAR_REMOTE})
