@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libcpp-httplib-dev librecast-dev libbullet-dev libstb-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libcli11-dev libsqlite3-dev openssl ccache mold)
+  libbenchmark-dev libcli11-dev libsqlite3-dev openssl ccache mold clang libclang-rt-14-dev
+  python3)
 
 missing=()
 for p in "${packages[@]}"; do
