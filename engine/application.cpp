@@ -160,6 +160,7 @@ void Application::OnComponentAttached(GameObject& owner, Component& component) {
 
 void Application::AwakenComponent(Component& c) {
     c.awakened_ = true;
+    pendingStartsMayRun_ = true;
     SafeCall(c, "Awake", [&] { c.Awake(); });
     if (c.enabled_ && !c.destroying_ && c.owner_->activeInHierarchy())
         SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
@@ -167,6 +168,7 @@ void Application::AwakenComponent(Component& c) {
 
 void Application::SetComponentEnabled(Component& c, bool enabled) {
     c.enabled_ = enabled;
+    if (enabled) pendingStartsMayRun_ = true;
     if (!c.owner_->live_ || !c.owner_->activeInHierarchy() || c.destroying_) return;
     if (enabled) {
         if (!c.awakened_)
@@ -182,6 +184,7 @@ void Application::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy)
     if (!object.live_ || object.destroying_) return;
     bool isActive = object.activeInHierarchy();
     if (isActive == wasActiveInHierarchy) return;
+    if (isActive) pendingStartsMayRun_ = true;
     if (isActive)
         Activate(object);
     else
@@ -336,7 +339,10 @@ void Application::RunFrame(double realDeltaSeconds) {
 }
 
 void Application::RunPendingStarts() {
-    if (pendingStart_.empty()) return;
+    // A component waits only for being awakened, enabled and active; until one of those changes,
+    // the same pass would start nothing.
+    if (pendingStart_.empty() || !pendingStartsMayRun_) return;
+    pendingStartsMayRun_ = false;
     std::vector<Component*> snapshot;
     snapshot.swap(pendingStart_);
     std::vector<Component*> keep;

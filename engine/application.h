@@ -166,6 +166,10 @@ private:
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
+    // Whether a pending start may have become due since the last pass: something was awakened,
+    // enabled or activated. The hotel keeps most rooms switched off, each with components that
+    // never started; without this every frame would scan them all twice for nothing.
+    bool pendingStartsMayRun_ = false;
     std::vector<std::unique_ptr<Component>> destroyedComponents_;
 
     struct TimedDestroy {

@@ -138,6 +138,80 @@ TEST(FrameOrderTest, WhatTheFixedStepSwitchesOnStartsBeforeUpdate) {
                                                  "s.LateUpdate"}));
 }
 
+// Switches its target on (the object, or only the target's component) in one stage of one
+// frame, after the sleeper has waited through idle frames in which nothing changed.
+class LateSwitch : public Component {
+public:
+    Ref<GameObject> target;
+    Component* component = nullptr;  // when set, only this is enabled
+    bool inFixedStep = true;
+    int atFrame = 3;
+    int frame = 0;
+
+    void FixedUpdate() override {
+        if (inFixedStep && frame == atFrame) SwitchOn();
+    }
+    void Update() override {
+        if (!inFixedStep && frame == atFrame) SwitchOn();
+    }
+    void LateUpdate() override { ++frame; }
+
+private:
+    void SwitchOn() {
+        if (component != nullptr)
+            component->SetEnabled(true);
+        else if (target)
+            target->SetActive(true);
+    }
+};
+
+TEST(FrameOrderTest, WhatIsSwitchedOnAfterIdleFramesStartsBeforeItsFirstUpdate) {
+    struct Case {
+        const char* name;
+        bool inFixedStep;
+        bool enableComponentOnly;
+        std::vector<std::string> switchFrame;  // the sleeper's calls in the frame it is switched on
+        std::vector<std::string> nextFrame;
+    };
+    const std::vector<Case> cases{
+        {"object in a fixed step", true, false,
+         {"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"},
+         {"s.FixedUpdate", "s.Update", "s.LateUpdate"}},
+        {"object in Update", false, false,
+         {"s.Awake", "s.OnEnable"},
+         {"s.Start", "s.FixedUpdate", "s.Update", "s.LateUpdate"}},
+        {"component in a fixed step", true, true,
+         {"s.OnEnable", "s.Start", "s.Update", "s.LateUpdate"},
+         {"s.FixedUpdate", "s.Update", "s.LateUpdate"}},
+        {"component in Update", false, true,
+         {"s.OnEnable"},
+         {"s.Start", "s.FixedUpdate", "s.Update", "s.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> journal;  // outlives the app, whose teardown still reports
+        Application app;
+        // The switch runs before the sleeper in each pass, as it was made first.
+        auto& switcher = app.CreateGameObject("switch").AddComponent<LateSwitch>();
+        auto& sleeper = app.CreateGameObject("sleeper");
+        if (!c.enableComponentOnly) sleeper.SetActive(false);
+        auto& r = sleeper.AddComponent<Recorder>();
+        r.label = "s";
+        if (c.enableComponentOnly) r.SetEnabled(false);
+        switcher.target = Ref<GameObject>(sleeper);
+        switcher.component = c.enableComponentOnly ? &r : nullptr;
+        switcher.inFixedStep = c.inFixedStep;
+        for (int i = 0; i < switcher.atFrame; ++i) app.RunFrame(kFrame);
+        r.journal = &journal;
+        app.RunFrame(kFrame);
+        EXPECT_EQ(journal, c.switchFrame);
+        journal.clear();
+        app.RunFrame(kFrame);
+        EXPECT_EQ(journal, c.nextFrame);
+        r.journal = nullptr;
+    }
+}
+
 class Thrower : public Component {
 public:
     int updates = 0;
