@@ -1,8 +1,30 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test;
+# then builds the release preset and runs each benchmark program once, for a moment only, so
+# that neither the optimised build nor the benchmarks can break unseen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 ctest --preset dev
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+shopt -s nullglob
+benches=(build/release/bench/bench_*)
+if [ ${#benches[@]} -eq 0 ]; then
+  echo "no benchmark programs in build/release/bench" >&2
+  exit 1
+fi
+out="$(mktemp -t wendrimar-bench.XXXXXX)"
+trap 'rm -f "$out"' EXIT
+for bench in "${benches[@]}"; do
+  # A minimal time: one short pass of every benchmark, not a measurement.
+  if ! "$bench" --benchmark_min_time=0.001 >"$out" 2>&1; then
+    cat "$out" >&2
+    echo "${bench##*/} failed" >&2
+    exit 1
+  fi
+  echo "${bench##*/} ran"
+done
