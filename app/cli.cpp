@@ -50,7 +50,11 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     try {
-        GameRunner runner(options, out, err);
+        // The demo needs no network: it serves the sample documents itself.
+        PlayOptions effective = options;
+        if (effective.demo && effective.serve.empty() && effective.remote.empty())
+            effective.serve = {std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote"};
+        GameRunner runner(effective, out, err);
         if (options.demo) {
             // A saved game continues at its checkpoint. Anything else (no file, a damaged one,
             // a run stopped before the checkpoint) starts the walk over from room 1.
@@ -160,6 +164,23 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                        : "\"" + text + "\" is no screen size; give WIDTHxHEIGHT in whole pixels, "
                                         "such as 2400x1080";
         });
+    auto* serveOpt =
+        playCmd->add_option("--serve", play.serve,
+                            "Publish the remote documents of DIR on 127.0.0.1 and fetch them there "
+                            "(repeatable: the first folder that has a file wins)")
+            ->check(CLI::ExistingDirectory);
+    playCmd->add_option("--remote", play.remote,
+                        "Fetch the remote documents from this http(s) origin (default: offline)")
+        ->check([](const std::string& url) {
+            const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+            return web && url.find_first_of(" \t\r\n") == std::string::npos
+                       ? std::string()
+                       : "\"" + url + "\" is no http(s) address";
+        })
+        ->excludes(serveOpt);
+    playCmd->add_option("--platform", play.platform, "The device's platform: android or ios")
+        ->check(CLI::IsMember({"android", "ios"}))
+        ->capture_default_str();
     playCmd->add_option("--from-checkpoint", play.fromCheckpoint,
                         "Start as a player continuing at checkpoint room N (writes the progress "
                         "file such a run holds)")

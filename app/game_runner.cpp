@@ -19,6 +19,8 @@
 #include "engine/debug_draw.h"
 #include "engine/log.h"
 #include "engine/screen.h"
+#include "engine/web_client.h"
+#include "startup/remote_origin.h"
 #include "startup/text_cipher_settings.h"
 
 namespace wendrimar {
@@ -66,6 +68,7 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
             [this](const engine::Trace::Event& e) { traceFile_ << engine::Trace::FormatJson(e) << '\n'; });
     }
     SceneCatalog::RegisterAll(*app_);
+    SetUpDevice(err);
     if (options_.screen) engine::Screen(*app_).SetNativeSize(*options_.screen);
     // The map draws what debug drawing records: the casts the game makes while it plays.
     if (!options_.mapFile.empty()) {
@@ -73,6 +76,28 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
         app_->physics().SetDrawCasts(true);
     }
     if (options_.fresh) ForgetSavedGame();
+}
+
+void GameRunner::SetUpDevice(std::ostream& err) {
+    if (options_.platform == "ios") app_->settings().SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    // On the simulated clock every reply lands in the frame after its request, however long the
+    // machine took; paced to the wall clock, replies land when they come.
+    app_->web().settings().waitForReplies = !options_.realtime;
+    if (!options_.serve.empty()) {
+        std::vector<std::filesystem::path> folders(options_.serve.begin(), options_.serve.end());
+        publisher_ = std::make_unique<LoopbackPublisher>(folders, err);
+        RemoteOrigin::Use(*app_, publisher_->Origin());
+        app_->trace().Record("net", "serving the remote documents at " + publisher_->Origin());
+        return;
+    }
+    if (!options_.remote.empty()) {
+        std::string origin = options_.remote;
+        while (!origin.empty() && origin.back() == '/') origin.pop_back();
+        RemoteOrigin::Use(*app_, origin);
+        return;
+    }
+    // Nothing to fetch from: the device is offline, as a phone in flight mode.
+    app_->settings().SetReachable(false);
 }
 
 void GameRunner::ForgetSavedGame() {
@@ -86,7 +111,7 @@ GameRunner::~GameRunner() {
     app_.reset();
 }
 
-// The consent flow is not in the build yet, so a run starts in the menu unless asked otherwise.
+// A run starts in the first scene, as on a device, unless asked for another.
 void GameRunner::Boot() {
     if (app_->scenes().BuildIndexOf(options_.scene) < 0)
         throw std::runtime_error("there is no scene \"" + options_.scene + "\"; the scenes are " +

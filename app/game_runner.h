@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/loopback_publisher.h"
 #include "app/map_writer.h"
 #include "app/play_options.h"
 #include "engine/application.h"
@@ -42,6 +43,9 @@ public:
 private:
     // The frames asked for by --frames or --seconds; none when neither was given.
     std::optional<std::int64_t> FrameLimit() const;
+    // The device: platform, and where the remote documents come from (served here, another
+    // server, or none: offline).
+    void SetUpDevice(std::ostream& err);
 
     PlayOptions options_;
     std::vector<engine::Vector3> walked_;
@@ -49,6 +53,7 @@ private:
     std::ostream& out_;
     std::ofstream traceFile_;
     std::ofstream mapFile_;
+    std::unique_ptr<LoopbackPublisher> publisher_;  // outlives the application's requests
     std::unique_ptr<engine::Application> app_;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/screen.h"
 
@@ -22,8 +23,11 @@ struct PlayOptions {
     std::string scriptFile;         // play this script; the run ends with it
     std::string mapFile;            // write an SVG map of the scene and the walk at the end
     bool fresh = false;             // forget the saved game before starting
-    bool demo = false;              // play the bundled demo (or its continuation, after a save)
-    std::string scene = "MainMenu";  // the registered scene the run starts in
+    bool demo = false;
+    std::vector<std::string> serve;  // publish these folders on 127.0.0.1 (first match wins)
+    std::string remote;              // or fetch the remote documents from this origin
+    std::string platform = "android";  // or "ios"              // play the bundled demo (or its continuation, after a save)
+    std::string scene = "Consent";  // the registered scene the run starts in
     std::optional<engine::ScreenSize> screen;  // the device's size, when not the default
     std::optional<int> fromCheckpoint;  // start as a player continuing at this checkpoint room
 };

@@ -88,6 +88,10 @@ private:
     Step AppPause(const ScriptCommand& c);
     Step Ads(const ScriptCommand& c);
     Step Quit(const ScriptCommand& c);
+    // The network, the tracking prompt and the consent component (script_runner_services.cpp).
+    Step Services(const ScriptCommand& c);
+    Finding ExpectEvent(std::string_view what, const Args& a);
+    Finding ExpectOpened(std::string_view what, const Args& a);
 
     // --- Walking, looking, using (script_runner_walk.cpp) -------------------------------------
     Step WalkTo(const ScriptCommand& c);
@@ -130,6 +134,9 @@ private:
     Finding ExpectMixer(std::string_view what, const Args& a);
     Finding ExpectProtected(std::string_view what, const Args& a);
     Finding ExpectCount(std::string_view what, const Args& a);
+    // The inventory and the closets (script_runner_world.cpp).
+    Finding ExpectItem(std::string_view what, const Args& a);
+    Finding ExpectCloset(std::string_view what, const Args& a);
     Finding ExpectPosition(std::string_view what, const Args& a);
     Finding ExpectYaw(std::string_view what, const Args& a);
     Finding ExpectSlider(std::string_view what, const Args& a);

@@ -5,10 +5,14 @@
 #include "content/game_mixer.h"
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
+#include "content/hotel_pickups.h"
+#include "content/hotel_library.h"
 #include "content/hotel_monsters.h"
 #include "content/hotel_settings.h"
+#include "content/hotel_wiring.h"
 #include "content/monster_templates.h"
 #include "content/layers.h"
+#include "content/light_power_template.h"
 #include "content/player_template.h"
 #include "content/services_ads_starter.h"
 #include "content/sound_table.h"
@@ -238,25 +242,7 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
     runPowerSlider.SetInteractable(false);
     runPowerSlider.SetValueWithoutNotify(1.0f);
 
-    auto lightCadre = [&](const std::string& name, auto& cadre, auto& icon, auto& fill, auto& fillImg,
-                          auto& count, auto& refillBtn, auto& realBtn, auto& panel) {
-        GameObject& c = Panel(app, t, name, false);
-        cadre = Ref<GameObject>(c);
-        icon = Ref<GameObject>(Panel(app, &c.transform(), "Icon"));
-        GameObject& f = Panel(app, &c.transform(), "Fill");
-        fill = Ref<GameObject>(f);
-        fillImg = Ref<engine::Image>(f.AddComponent<engine::Image>());
-        count = Ref<engine::Text>(TextObj(app, &c.transform(), "Count", "0"));
-        refillBtn = Ref<GameObject>(ButtonObj(app, &c.transform(), "RefillBtn", false).gameObject());
-        realBtn = Ref<engine::Button>(ButtonObj(app, &c.transform(), "InteractBtn"));
-        panel = Ref<GameObject>(Panel(app, canvas, name + "RefillPanel", false));
-    };
-    lightCadre("FlashlightCadre", refs._cadreOneFlashlightObj, refs._flashlightIconObj,
-               refs._flashlightFillObj, refs._flashlightFillImg, refs._flashlightCountSpot,
-               refs._flashlightRefillBtnObj, refs._realFlashlightInteractBtn, refs._refillFlashlightPanel);
-    lightCadre("LighterCadre", refs._cadreTwoLighterObj, refs._lighterIconObj, refs._lighterFillObj,
-               refs._lighterFillImg, refs._lighterCountSpot, refs._lighterRefillBtnObj,
-               refs._realLighterInteractBtn, refs._refillLighterPanel);
+    LightPowerTemplate::BuildButtons(app, *t, *canvas, refs);
     refs._cadreThreeMagicWandObj = Ref<GameObject>(BuildMagicWandFrame(app, t, canvas).gameObject());
     refs._cadreFourKeyCubeHelpObj = Ref<GameObject>(Panel(app, t, "KeyCubeHelpCadre", false));
 
@@ -334,6 +320,7 @@ void GameplayScene::Build(Application& app) {
     manager._noThanksBtnObj = Ref<GameObject>(noThanks.gameObject());
     manager._reviveAdsBtn = Ref<engine::Button>(revive);
     manager._allRoomsManagers = managers;
+    manager.hotelBounds = HotelLayout::Extent(rooms);
     revive.onClick.AddListener(manager, &GameplayManager::OnWatchAdsAndReviveBtnClick);
     noThanks.onClick.AddListener(manager, &GameplayManager::OnNoThanksButtonClicked);
 
@@ -341,7 +328,11 @@ void GameplayScene::Build(Application& app) {
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())
             milestone->CallBackFunction().AddListener(manager, &GameplayManager::OnPlayerFinishedUpTheGame);
 
+    HotelPickups::Build(app, manager, managers, rooms);
+    HotelLibrary::Build(app, *managers[HotelLibrary::kRoomNumber - 1], rooms[HotelLibrary::kRoomNumber - 1],
+                        manager, rig, *canvas, *controller);
     HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
+    HotelWiring::Build(app, {rooms, managers, &manager});
 
     // Last: it routes every source built above to the mixer.
     HotelAudio::Build(app, manager, managers, rooms);

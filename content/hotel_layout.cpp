@@ -43,6 +43,11 @@ std::vector<RoomPlan> HotelLayout::Rooms() {
         room.width = 5.0f + static_cast<float>((n * 7) % 3);   // 5 to 7 m
         room.depth = 6.0f + static_cast<float>((n * 5) % 3);   // 6 to 8 m
         // Every fourth room turns, right and left by turns; the last room leads straight out.
+        // The big library: shelves, closets and room for a giant to walk between them.
+        if (n == kBigLibraryRoom) {
+            room.width = kBigLibraryWidth;
+            room.depth = kBigLibraryDepth;
+        }
         if (n % 4 == 0 && n < kRoomCount) room.exit = (n / 4) % 2 == 1 ? ExitSide::Right : ExitSide::Left;
         rooms.push_back(room);
     }
@@ -61,6 +66,18 @@ std::vector<RoomPlacement> HotelLayout::Place(const std::vector<RoomPlan>& rooms
         if (plan.exit == ExitSide::Left) forward = -p.right();
     }
     return placed;
+}
+
+engine::Bounds HotelLayout::Extent(const std::vector<RoomPlacement>& rooms) {
+    if (rooms.empty()) return {};
+    engine::Bounds box = engine::Bounds::FromMinMax(rooms.front().min(), rooms.front().max());
+    for (const RoomPlacement& room : rooms) {
+        box.Encapsulate(room.min());
+        box.Encapsulate(room.max());
+    }
+    const engine::Vector3 margin{kWallThickness, 1.0f, kWallThickness};
+    return engine::Bounds::FromMinMax(box.min() - margin,
+                                      box.max() + engine::Vector3{0.0f, kWallHeight, 0.0f} + margin);
 }
 
 }  // namespace wendrimar

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/bounds.h"
 #include "engine/vector3.h"
 
 namespace wendrimar {
@@ -46,12 +47,18 @@ public:
     static constexpr float kDoorHeight = 2.2f;
     // A side exit sits this far from the far wall, measured to the doorway's centre.
     static constexpr float kSideExitInset = 1.5f;
+    static constexpr int kBigLibraryRoom = 51;
+    static constexpr float kBigLibraryWidth = 14.0f;
+    static constexpr float kBigLibraryDepth = 17.0f;
 
     // The hundred rooms. Runs of rooms turn right and left by turns, so the chain climbs
     // north-east and never folds back onto itself.
     static std::vector<RoomPlan> Rooms();
     // Each room put after the one before, its entry doorway on the other's exit doorway.
     static std::vector<RoomPlacement> Place(const std::vector<RoomPlan>& rooms);
+    // The box the placed rooms fill, walls and a step of headroom included: where a player can
+    // stand.
+    static engine::Bounds Extent(const std::vector<RoomPlacement>& rooms);
 };
 
 }  // namespace wendrimar

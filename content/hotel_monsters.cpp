@@ -23,6 +23,11 @@
 #include "monsters/ghost_model_controller.h"
 #include "monsters/hunting_ghost_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "ui/r16_refs_setter.h"
+#include "ui/r37_refs_setter.h"
+#include "ui/r7_refs_setter.h"
+#include "ui/r87_refs_setter.h"
+#include "ui/r9_refs_setter.h"
 
 namespace wendrimar {
 
@@ -135,26 +140,36 @@ ChaseObjects BuildChase(Application& app, const HotelMonsters::Hotel& hotel, int
     GameObject& lamp = app.CreateGameObject("Temporary Light", spawnRoom.root());
     lamp.transform().SetPosition(spawnRoom.place.At(0.0f, kH - 0.3f, 1.5f));
     lamp.AddComponent<engine::Light>().SetColor(engine::Color::FromBytes(255, 60, 40));
-    lamp.SetActive(isRoom36);  // the start-up hides the first chase's; the second's is authored hidden
+    lamp.SetActive(false);
+    // The chase's objects wait hidden until the room hands them over as the chase starts.
+    monster.gameObject().SetActive(false);
 
     GameplayManager* manager = hotel.manager;
     Ref<GameplayManager> gm(manager);
-    // Far enough in that the player has left the room behind when the door shuts.
-    OnceTrigger(app, spawnRoom, "Chase Start", 1.8f, 2.4f, *manager, [gm, isRoom36] {
-        if (GameplayManager* m = gm.Get()) m->OnStartEyesMonsterChase(isRoom36);
-    });
     for (int room = firstRoom; room < endRoom; ++room) AutoOpenExit(Room(hotel, room));
 
     RoomAt endRoomAt = Room(hotel, endRoom);
     GameObject& end = OnceTrigger(app, endRoomAt, "Chase End", 0.6f, 1.6f, *manager, [gm, isRoom36] {
         if (GameplayManager* m = gm.Get()) m->CheckPlayerFinishedEyeMonsterChase(isRoom36);
     });
-    end.SetActive(isRoom36);
+    end.SetActive(false);
 
     engine::ParticleEffect* vfx = nullptr;
     if (Transform* t = monster.transform().Find(monster_templates::kEyesSpawnVfxName))
         vfx = t->gameObject().GetComponent<engine::ParticleEffect>();
     return {&monster, &look.transform(), vfx, &cam, &end, &lamp};
+}
+
+// The volume that starts a chase, far enough in that the player has left the room behind when
+// the door shuts. The room hands its objects over first.
+void ChaseStart(Application& app, const HotelMonsters::Hotel& hotel, int firstRoom, bool isRoom36,
+                std::function<void()> handOver) {
+    Ref<GameplayManager> gm(hotel.manager);
+    OnceTrigger(app, Room(hotel, firstRoom), "Chase Start", 1.8f, 2.4f, *hotel.manager,
+                [gm, isRoom36, handOver] {
+                    handOver();
+                    if (GameplayManager* m = gm.Get()) m->OnStartEyesMonsterChase(isRoom36);
+                });
 }
 
 void BuildLessons(Application& app, const HotelMonsters::Hotel& hotel, MagicWandPowerManager* wand) {
@@ -167,24 +182,42 @@ void BuildLessons(Application& app, const HotelMonsters::Hotel& hotel, MagicWand
     GameObject& sevenTuto = Sign(app, seven.root(), "Hide Tutorial", "Hide in a closet!",
                                  seven.place.At(0.0f, 2.0f, seven.d() - 0.3f), true);
     if (RotatingDoor* exit = seven.exitDoor()) exit->_doorIsLocked = true;
-    OnceTrigger(app, seven, "Lesson Start", 0.8f, 1.6f, *manager, [gm] {
+    // The room hands its objects over as the lesson starts; until then they wait hidden, all
+    // but the hiding sign, which step two takes down.
+    sevenMonster.gameObject().SetActive(false);
+    auto& sevenRefs = seven.root()->gameObject().AddComponent<R7RefsSetter>();
+    sevenRefs._roomSevenAmbushMonsterObj = Ref<GameObject>(sevenMonster.gameObject());
+    sevenRefs._roomSevenManager = Ref<RoomManager>(seven.manager);
+    sevenRefs._roomSevenAmbushMonster = Ref<AmbushMonsterController>(sevenMonster);
+    sevenRefs._roomSevenTutoCanvasObj = Ref<GameObject>(sevenTuto);
+    sevenRefs._roomSevenExitDoor = Ref<RotatingDoor>(seven.exitDoor());
+    Ref<R7RefsSetter> sevenSetter(sevenRefs);
+    OnceTrigger(app, seven, "Lesson Start", 0.8f, 1.6f, *manager, [gm, sevenSetter] {
+        if (R7RefsSetter* setter = sevenSetter.Get()) setter->SetGameplayManagerRefsForR7();
         if (GameplayManager* m = gm.Get()) m->TriggerRoomSevenTutoStepOne();
     });
-    manager->SetRoom7Refs(Ref<GameObject>(sevenMonster.gameObject()), Ref<RoomManager>(seven.manager),
-                          Ref<AmbushMonsterController>(sevenMonster), Ref<GameObject>(sevenTuto),
-                          Ref<RotatingDoor>(seven.exitDoor()));
 
     // Room 9: the player is held where the rush will pass and must use the wand.
     RoomAt nine = Room(hotel, 9);
     AmbushMonsterController& nineMonster = CrossingAmbush(app, nine, "AmbushMonster", 1.0f, 3.0f);
     if (RotatingDoor* exit = nine.exitDoor()) exit->_doorIsLocked = true;
-    OnceTrigger(app, nine, "Lesson Start", 0.8f, 1.6f, *manager, [gm] {
+    nineMonster.gameObject().SetActive(false);
+    auto& nineRefs = nine.root()->gameObject().AddComponent<R9RefsSetter>();
+    if (wand != nullptr) {
+        nineRefs._magicWandTutoCanvasObj = wand->_firstTimeTutoCanvasObj;
+        if (GameObject* canvas = wand->_firstTimeTutoCanvasObj.Get()) canvas->SetActive(false);
+    }
+    nineRefs._roomNineAmbushMonsterObj = Ref<GameObject>(nineMonster.gameObject());
+    nineRefs._roomNineManager = Ref<RoomManager>(nine.manager);
+    nineRefs._roomNineAmbushMonster = Ref<AmbushMonsterController>(nineMonster);
+    nineRefs._magicWandPowerManager = Ref<MagicWandPowerManager>(wand);
+    nineRefs._roomEightExitDoor = Ref<RotatingDoor>(Room(hotel, 8).exitDoor());
+    nineRefs._roomNineExitDoor = Ref<RotatingDoor>(nine.exitDoor());
+    Ref<R9RefsSetter> nineSetter(nineRefs);
+    OnceTrigger(app, nine, "Lesson Start", 0.8f, 1.6f, *manager, [gm, nineSetter] {
+        if (R9RefsSetter* setter = nineSetter.Get()) setter->SetGameplayManagerRefsForR9();
         if (GameplayManager* m = gm.Get()) m->TriggerRoomNineTutoStepOne();
     });
-    manager->SetRoom9Refs(wand != nullptr ? wand->_firstTimeTutoCanvasObj : Ref<GameObject>(),
-                          Ref<GameObject>(nineMonster.gameObject()), Ref<RoomManager>(nine.manager),
-                          Ref<AmbushMonsterController>(nineMonster), Ref<MagicWandPowerManager>(wand),
-                          Ref<RotatingDoor>(Room(hotel, 8).exitDoor()), Ref<RotatingDoor>(nine.exitDoor()));
 
     // Room 16: a timed warning, then the rush.
     RoomAt sixteen = Room(hotel, 16);
@@ -193,13 +226,19 @@ void BuildLessons(Application& app, const HotelMonsters::Hotel& hotel, MagicWand
     GameObject& instructions = Sign(app, sixteen.root(), "Ambush Instructions",
                                     "When the lights flicker, hide!",
                                     sixteen.place.At(0.0f, 2.0f, sixteen.d() - 0.3f), false);
-    OnceTrigger(app, sixteen, "Lesson Start", 0.8f, 1.6f, *manager, [gm] {
+    sixteenMonster.gameObject().SetActive(false);
+    auto& sixteenRefs = sixteen.root()->gameObject().AddComponent<R16RefsSetter>();
+    sixteenRefs._roomSixteenAmbushMonsterObj = Ref<GameObject>(sixteenMonster.gameObject());
+    sixteenRefs._roomSixteenManager = Ref<RoomManager>(sixteen.manager);
+    sixteenRefs._roomSixteenAmbushMonster = Ref<AmbushMonsterController>(sixteenMonster);
+    sixteenRefs._roomFifteenDoorScript = Ref<RotatingDoor>(Room(hotel, 15).exitDoor());
+    sixteenRefs._roomSixteenDoorScript = Ref<RotatingDoor>(sixteen.exitDoor());
+    sixteenRefs._tutoInstructionsUIObj = Ref<GameObject>(instructions);
+    Ref<R16RefsSetter> sixteenSetter(sixteenRefs);
+    OnceTrigger(app, sixteen, "Lesson Start", 0.8f, 1.6f, *manager, [gm, sixteenSetter] {
+        if (R16RefsSetter* setter = sixteenSetter.Get()) setter->SetGameplayManagerRefsForR16();
         if (GameplayManager* m = gm.Get()) m->TriggerRoomSixteenTutoStepOne();
     });
-    manager->SetRoom16Refs(Ref<GameObject>(sixteenMonster.gameObject()), Ref<RoomManager>(sixteen.manager),
-                           Ref<AmbushMonsterController>(sixteenMonster),
-                           Ref<RotatingDoor>(Room(hotel, 15).exitDoor()),
-                           Ref<RotatingDoor>(sixteen.exitDoor()), Ref<GameObject>(instructions));
 }
 
 void BuildGhostsAndCorridors(Application& app, const HotelMonsters::Hotel& hotel) {
@@ -255,17 +294,36 @@ void HotelMonsters::Build(Application& app, const Hotel& hotel) {
     BuildLessons(app, hotel, wand);
 
     ChaseObjects one = BuildChase(app, hotel, kChaseOneFirstRoom, kChaseOneEndRoom, true);
-    hotel.manager->SetRoom37Refs(
-        Ref<EyesMonsterAIController>(one.monster), Ref<Transform>(one.lookAtSpawn), Ref<engine::ParticleEffect>(one.spawnVfx),
-        Ref<GameObject>(one.introCam), Ref<RotatingDoor>(Room(hotel, 36).exitDoor()),
-        Ref<RotatingDoor>(Room(hotel, 37).exitDoor()), Ref<RotatingDoor>(Room(hotel, 42).exitDoor()),
-        Ref<GameObject>(one.endCollider), Ref<GameObject>(one.tempLight));
+    auto& oneRefs = Room(hotel, kChaseOneFirstRoom).root()->gameObject().AddComponent<R37RefsSetter>();
+    oneRefs._eyesMonsterAiController = Ref<EyesMonsterAIController>(one.monster);
+    oneRefs._lookAtMonsterSpawnPointTR = Ref<Transform>(one.lookAtSpawn);
+    oneRefs._eyesMonsterSpawnVfx = Ref<engine::ParticleEffect>(one.spawnVfx);
+    oneRefs._monsterIntoVCamObj = Ref<GameObject>(one.introCam);
+    oneRefs._room36ExitDoor = Ref<RotatingDoor>(Room(hotel, 36).exitDoor());
+    oneRefs._room37ExitDoor = Ref<RotatingDoor>(Room(hotel, 37).exitDoor());
+    oneRefs._room42ExitDoor = Ref<RotatingDoor>(Room(hotel, 42).exitDoor());
+    oneRefs._r43ColliderObj = Ref<GameObject>(one.endCollider);
+    oneRefs._tempRtLightObj = Ref<GameObject>(one.tempLight);
+    Ref<R37RefsSetter> oneSetter(oneRefs);
+    ChaseStart(app, hotel, kChaseOneFirstRoom, true, [oneSetter] {
+        if (R37RefsSetter* setter = oneSetter.Get()) setter->SetGameplayManagerRefsForR37();
+    });
+
     ChaseObjects two = BuildChase(app, hotel, kChaseTwoFirstRoom, kChaseTwoEndRoom, false);
-    hotel.manager->SetRoom87Refs(
-        Ref<EyesMonsterAIController>(two.monster), Ref<Transform>(two.lookAtSpawn), Ref<engine::ParticleEffect>(two.spawnVfx),
-        Ref<GameObject>(two.introCam), Ref<RotatingDoor>(Room(hotel, 86).exitDoor()),
-        Ref<RotatingDoor>(Room(hotel, 87).exitDoor()), Ref<RotatingDoor>(Room(hotel, 92).exitDoor()),
-        Ref<GameObject>(two.endCollider), Ref<GameObject>(two.tempLight));
+    auto& twoRefs = Room(hotel, kChaseTwoFirstRoom).root()->gameObject().AddComponent<R87RefsSetter>();
+    twoRefs._eyesMonsterAiTwoController = Ref<EyesMonsterAIController>(two.monster);
+    twoRefs._lookAtMonsterTwoSpawnPointTR = Ref<Transform>(two.lookAtSpawn);
+    twoRefs._eyesMonsterTwoSpawnVfx = Ref<engine::ParticleEffect>(two.spawnVfx);
+    twoRefs._monsterTwoIntoVCamObj = Ref<GameObject>(two.introCam);
+    twoRefs._room86ExitDoor = Ref<RotatingDoor>(Room(hotel, 86).exitDoor());
+    twoRefs._room87ExitDoor = Ref<RotatingDoor>(Room(hotel, 87).exitDoor());
+    twoRefs._room92ExitDoor = Ref<RotatingDoor>(Room(hotel, 92).exitDoor());
+    twoRefs._r93ColliderObj = Ref<GameObject>(two.endCollider);
+    twoRefs._tempR87RtLightObj = Ref<GameObject>(two.tempLight);
+    Ref<R87RefsSetter> twoSetter(twoRefs);
+    ChaseStart(app, hotel, kChaseTwoFirstRoom, false, [twoSetter] {
+        if (R87RefsSetter* setter = twoSetter.Get()) setter->SetGameplayManagerRefsForR87();
+    });
 
     BuildGhostsAndCorridors(app, hotel);
 }

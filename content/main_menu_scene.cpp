@@ -1,4 +1,5 @@
 #include "content/main_menu_scene.h"
+#include "content/start_up_systems.h"
 
 #include "content/audio_manager_template.h"
 #include "content/game_mixer.h"
@@ -45,6 +46,7 @@ void MainMenuScene::Build(engine::Application& app) {
     // The managers that come with the first scenes; a copy met again later removes itself.
     GameObject& services = app.CreateGameObject("Services");
     services.AddComponent<MediationAdsManager>();
+    StartUpSystems::AddTo(app);
 
     // The interface's sound service, with the mixer every scene shares. The menu plays its own
     // music and clicks through the two sources below, in the same groups, so the mute and the

@@ -2,6 +2,7 @@
 
 #include "content/game_mixer.h"
 #include "content/hotel_music.h"
+#include "content/light_power_template.h"
 #include "engine/application.h"
 #include "engine/audio_clip.h"
 #include "engine/audio_mixer.h"
@@ -57,7 +58,7 @@ void RunTestScene::Build(engine::Application& app, int roomCount) {
     hud._openLockedDoorAdBtn = openDoor;
     hud._cadreThreeMagicWandObj = Child(app, hudObject, "MagicWandFrame");
     hud._cadreFourKeyCubeHelpObj = Child(app, hudObject, "KeyCubeHelpFrame");
-    hud._refillFlashlightPanel = Child(app, hudObject, "RefillFlashlightPanel");
+    LightPowerTemplate::BuildButtons(app, hudObject.transform(), hudObject.transform(), hud);
     hud._buttonsObjectsList = {Child(app, hudObject, "JumpButton"),
                                Child(app, hudObject, "SprintButton")};
 

@@ -1,5 +1,6 @@
 #include "content/scene_catalog.h"
 
+#include "content/consent_scene.h"
 #include "content/gameplay_scene.h"
 #include "content/main_menu_scene.h"
 #include "app/script_runner.h"
@@ -8,16 +9,9 @@
 
 namespace wendrimar {
 
-namespace {
-// The consent flow arrives with its own work; until then its scene is an empty stage with a
-// camera so that the program has something to load and run.
-void BuildPlaceholder(engine::Application& app, const char* name) {
-    app.CreateGameObject(std::string(name) + " Camera").SetTag("MainCamera");
-}
-}  // namespace
-
 void SceneCatalog::RegisterAll(engine::Application& app) {
-    app.scenes().Register(kConsentSceneName, [](engine::Application& a) { BuildPlaceholder(a, kConsentSceneName); });
+    app.settings().SetIdentifier(kPackageIdentifier);
+    app.scenes().Register(kConsentSceneName, [](engine::Application& a) { ConsentScene::Build(a); });
     app.scenes().Register(kMainMenuSceneName, [](engine::Application& a) { MainMenuScene::Build(a); });
     app.scenes().Register(kGameplaySceneName, [](engine::Application& a) { GameplayScene::Build(a); });
 }

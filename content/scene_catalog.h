@@ -14,6 +14,8 @@ class ScriptRunner;
 inline constexpr const char* kConsentSceneName = "Consent";
 inline constexpr const char* kMainMenuSceneName = "MainMenu";
 inline constexpr const char* kGameplaySceneName = "Gameplay";
+// The package identifier of the build, as the stores and the analytics know it.
+inline constexpr const char* kPackageIdentifier = "com.tolvessa.wendrimar";
 
 // Registers the scenes of the build in their build-index order: the consent scene (0),
 // "MainMenu" (1) and "Gameplay" (2).

@@ -26,18 +26,20 @@ detail::WaitAwaiter WaitForWebRequest(WebRequestPtr request) {
     return WaitUntil([request = std::move(request)] { return !request || request->isDone(); });
 }
 
-namespace {
-
-// Only plain web addresses leave the machine: no file:, no other scheme curl might know, and no
-// control characters or spaces that could bend the request line.
-bool IsWebAddress(const std::string& url) {
+// Only plain web addresses leave the machine: no file:, no other scheme curl might know.
+bool IsWebAddress(std::string_view url) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
     std::string head;
     for (std::size_t i = 0; i < url.size() && i < 8; ++i)
         head += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
-    return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
+    const std::size_t rest = head.rfind("https://", 0) == 0  ? 8
+                             : head.rfind("http://", 0) == 0 ? 7
+                                                              : 0;
+    return rest != 0 && url.size() > rest;
 }
+
+namespace {
 
 std::string Describe(const WebResult& result) {
     switch (result.outcome) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/routine.h"
@@ -37,6 +38,10 @@ private:
     WebResult result_;
 };
 using WebRequestPtr = std::shared_ptr<const WebRequest>;
+
+// Whether an address may leave the machine: http:// or https:// (any case) with something after
+// it, and no space or control character that could bend the request.
+bool IsWebAddress(std::string_view url);
 
 // `co_await engine::WaitForWebRequest(request);` resumes in the frame its result arrives.
 detail::WaitAwaiter WaitForWebRequest(WebRequestPtr request);

@@ -14,6 +14,8 @@
 #include "engine/transform.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
+#include "interaction/pickable_flashlight.h"
+#include "interaction/pickable_lighter.h"
 #include "interaction/rotating_door.h"
 #include "ui/mobile_rig_btns_refs.h"
 
@@ -45,8 +47,12 @@ void GameplayManager::Start() {
     bgMusicRoutine = StartCoroutine(BgMusicLoopRoutine());
     RestoreRunOnStart();
     ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
+    RefreshFlashlightUI();
+    RefreshLighterUI();
     playtimeRoutine = StartCoroutine(PlaytimeCounterRoutine());
 }
+
+void GameplayManager::Update() { DrainLightPower(); }
 
 std::function<void()> GameplayManager::FindInvokable(std::string_view methodName) {
     static const engine::InvokeTable<GameplayManager> table{
@@ -60,6 +66,9 @@ std::function<void()> GameplayManager::FindInvokable(std::string_view methodName
         {"StartSecondEyesMonsterChase", &GameplayManager::StartSecondEyesMonsterChase},
         {"StopBgMusic", &GameplayManager::StopBgMusic},
         {"StopEscapeMusic", &GameplayManager::StopEscapeMusic},
+        {"RandomizeKeyCubesInBigLibrary", &GameplayManager::RandomizeKeyCubesInBigLibrary},
+        {"IntroduceFaceMonster", &GameplayManager::IntroduceFaceMonster},
+        {"OnPlayerFinishedBigLibraryChallenge", &GameplayManager::OnPlayerFinishedBigLibraryChallenge},
     };
     return table.Bind(*this, methodName);
 }
@@ -112,6 +121,8 @@ void GameplayManager::HideRunPanelsAtStart() {
     // are the run's panels.
     SetGameObjectActive(_gameOverUICanvasObj, false);
     HideHorrorEffectsAtStart();
+    HidePlayerLightsAtStart();
+    HideLibrarySetPiecesAtStart();
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
         SetGameObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
         SetGameObjectActive(rig->_checkpointTextObj, false);
@@ -122,6 +133,7 @@ void GameplayManager::HideRunPanelsAtStart() {
 }
 
 void GameplayManager::WireTouchButtons() {
+    WireLightButtons();
     MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
     if (rig == nullptr) return;
     if (engine::Button* openDoor = rig->_openDoorNowAdButton.Get()) {
@@ -137,8 +149,10 @@ void GameplayManager::ShowCoinsCount(int coins) {
 }
 
 void GameplayManager::RestartPickablesFromScratch() {
-    // The flashlight and lighter pick-ups come back visible and usable at a fresh start; they
-    // reach this step once the pick-ups are part of the hotel. Until then there is none to reset.
+    for (const auto& flashlight : _allGameFlashlights)
+        if (PickableFlashlight* pickup = flashlight.Get()) pickup->OnPlayerStartingOverFromScratch();
+    for (const auto& lighter : _allGameLighters)
+        if (PickableLighter* pickup = lighter.Get()) pickup->OnPlayerStartingOverFromScratch();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio_clip.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "engine/transform.h"
 #include "engine/sprite.h"
 #include "engine/vector3.h"
 #include "gameplay/progress_save_data.h"
@@ -27,11 +29,14 @@ class Transform;
 
 namespace wendrimar {
 
+class FaceMonsterAIController;
 class AmbushMonsterController;
 class EyesMonsterAIController;
 class GameplayManager;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
+class PickableFlashlight;
+class PickableLighter;
 class PlayerMoveController;
 class RoomManager;
 class RotatingDoor;
@@ -54,8 +59,9 @@ struct GameplayManagerStatics {
 // fresh start), _progress.cpp (rooms, milestones, coins, finish, play time, scene events),
 // _game_over.cpp (game over, revive, restart, ads), _save.cpp (the progress file), _audio.cpp
 // (mute), _music.cpp (the music and the two scares), _door_offer.cpp (the locked-door offer),
-// _chases.cpp (the two eyes-monster chases) and _ambush_rooms.cpp (the ambush lessons of rooms 7,
-// 9 and 16).
+// _lights.cpp (the flashlight and lighter power and their buttons), _chases.cpp (the two
+// eyes-monster chases), _ambush_rooms.cpp (the ambush lessons of rooms 7, 9 and 16) and
+// _library.cpp (room 51, the big library).
 class GameplayManager : public engine::Component {
 public:
     // --- Scene values ----------------------------------------------------------------------------
@@ -79,6 +85,51 @@ public:
     engine::Ref<engine::Image> _ambushMonsterKillImage;
     // One kill picture per look of the ambush monster.
     std::vector<engine::SpritePtr> _ambushSprites;
+    // --- Room 51, the big library (gameplay_manager_library.cpp) --------------------------------
+    // The first nine are what SetRoom51Refs takes, in its order.
+    std::vector<engine::Ref<engine::GameObject>> _cubePrefabsToRandomize;
+    std::vector<engine::Ref<engine::Transform>> _randomKeyCubesPositionsTRs;
+    engine::Ref<engine::GameObject> _faceMonsterViewVCamObj;
+    engine::Ref<FaceMonsterAIController> _faceMonsterAiController;
+    engine::Ref<engine::GameObject> _keyCubeVCamObj;
+    engine::Ref<engine::GameObject> _cubesPanelVCamObj;
+    engine::Ref<engine::AudioSource> _libraryBgMusicSfxPlayer;
+    std::vector<engine::AudioClip> _moodSfxClips;
+    engine::Ref<engine::GameObject> _keyCubesPanelTutoObj;
+    engine::Ref<engine::GameObject> _closetsVCamObj;
+    engine::Ref<engine::GameObject> _closetsTutoObj;
+    // The mood music; stopping it leaves the handle as it is.
+    engine::RoutineHandle libraryMusicRoutine;
+    static constexpr float kLibraryTourHideTouchUiSeconds = 150.0f;
+    static constexpr float kLibraryTourSeconds = 21.0f;  // the camera tour, to the player's release
+
+    // --- Scene values: light power ---------------------------------------------------------------
+    engine::Ref<engine::GameObject> _playerFlashlight;  // held by the player
+    engine::Ref<engine::GameObject> _playerLighter;     // held by the player
+    engine::Ref<engine::GameObject> _lighterRealPointLight;
+    std::vector<engine::Ref<PickableFlashlight>> _allGameFlashlights;
+    std::vector<engine::Ref<PickableLighter>> _allGameLighters;
+
+    // --- Light power -----------------------------------------------------------------------------
+    // Power is in percent of one charge; a drain step takes a little over a second of game time.
+    float _flashlightPower = 0.0f;
+    float flashlightTickTimer = 0.0f;
+    float _flashlightDrainSeconds = 15.0f;  // drain steps in one full flashlight charge
+    float _lighterPower = 0.0f;
+    float lighterTickTimer = 0.0f;
+    float _lighterDrainSeconds = 15.0f;  // drain steps in one full lighter charge
+    bool wandCadreWasActive = false;
+
+    static constexpr const char* kGotFlashlightKey = "PlayerGotFlashlightBefore";
+    static constexpr const char* kFlashlightCountKey = "LastFlashlightBuffCount";
+    static constexpr const char* kFlashlightPowerKey = "LastFlashlightRemainPower";
+    static constexpr const char* kGotLighterKey = "PlayerGotLighterBefore";
+    static constexpr const char* kLighterCountKey = "LastLighterBuffCount";
+    static constexpr const char* kLighterPowerKey = "LastLighterRemainPower";
+    static constexpr float kFullCharge = 100.0f;
+    static constexpr float kDrainStepSeconds = 1.0f;
+    // The grey of a light's icon once it has no charge left.
+    static constexpr float kSpentIconGrey = 0.447f;
 
     // The first eyes-monster chase (rooms 37 to 42), then the second (rooms 87 to 92).
     engine::Ref<EyesMonsterAIController> _eyesMonsterAiController;
@@ -124,6 +175,9 @@ public:
     std::string progressFileName = "metaProgressData.json";
     engine::Ref<engine::Transform> playerTR;  // taken from the player controller at start
     std::vector<int> _checkpointRooms{kCheckpointRoomNumbers.begin(), kCheckpointRoomNumbers.end()};
+    // Where the building stands, set by the scene: a saved position outside it is refused, so a
+    // doctored file cannot start the player in the void.
+    std::optional<engine::Bounds> hotelBounds;
 
     // The persisted keys of the run.
     static constexpr const char* kCoinsKey = "PlayerPrefsCoins";
@@ -182,10 +236,13 @@ public:
     bool GameOverUnderWay() const { return gameOverUnderWay; }
     const std::vector<int>& CheckpointRooms() const { return _checkpointRooms; }
     engine::Transform* PlayerTR() const { return playerTR.Get(); }
+    bool PlayerFlashlightIsOn() const { return playerFlashlightIsOn; }
+    bool PlayerLigherIsOn() const { return playerLigherIsOn; }
 
     // --- Lifecycle -------------------------------------------------------------------------------
     void Awake() override;
     void Start() override;
+    void Update() override;
     std::function<void()> FindInvokable(std::string_view methodName) override;
 
     // --- Rooms, coins, finish --------------------------------------------------------------------
@@ -244,6 +301,23 @@ public:
     void PlaySuddenDepthMonster();
     engine::Routine DepthMonsterEffectRoutine();
 
+    // --- Light power -----------------------------------------------------------------------------
+    // The light buttons' listeners, wired at start.
+    void OnRealFlashlightBtnClicked();
+    void OnRealLighterBtnClicked();
+    // Switch a light on or off; with nothing left, its refill panel opens instead. Switching one
+    // on puts the other out.
+    void OnPlayerClickedOnFlashlightBtn();
+    void OnPlayerClickedOnLighterBtn();
+    // One more charge (a pick-up, or the refill panel).
+    void OnPlayerPickedUpFlashlight();
+    void OnPlayerPickedUpLighter();
+    void RefreshFlashlightUI();
+    void RefreshLighterUI();
+    // The closet hides the light buttons (and the wand's) and brings them back.
+    void DisableCadresBtnWhenGettingInsideCloset();
+    void RestablishCadresBtnsAfterGetOutCloset();
+
     // --- Locked-door offer -----------------------------------------------------------------------
     // An empty action keeps the one already stored.
     void OnShowOpenDoorNowPanelEvent(std::function<void()> doorAction);
@@ -252,6 +326,24 @@ public:
     void OnOpenDoorAdFinished(bool rewarded);
     bool HasPendingOpenDoorAction() const { return static_cast<bool>(pendingOpenDoorAction); }
 
+    // --- Room 51, the big library ----------------------------------------------------------------
+    void SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
+                       std::vector<engine::Ref<engine::Transform>> randomKeyCubesPositionsTRs,
+                       engine::Ref<engine::GameObject> faceMonsterViewVCamObj,
+                       engine::Ref<FaceMonsterAIController> faceMonsterAiController,
+                       engine::Ref<engine::GameObject> keyCubeVCamObj,
+                       engine::Ref<engine::GameObject> cubesPanelVCamObj,
+                       engine::Ref<engine::AudioSource> libraryBgMusicSfxPlayer,
+                       std::vector<engine::AudioClip> moodSfxClips,
+                       engine::Ref<engine::GameObject> keyCubesPanelTutoObj);
+    // With fewer spots than cubes, the cubes beyond the spots stay where they are.
+    void RandomizeKeyCubesInBigLibrary();
+    void IntroduceFaceMonster();
+    // The 21 s camera tour: the exit panel, the monster, the closets; then the player is free.
+    engine::Routine FaceMonsterIntroRoutine();
+    void ControlLibraryBgMusicSfx(bool on);
+    engine::Routine LibraryMoodMusicRoutine();
+    void OnPlayerFinishedBigLibraryChallenge();
     // --- Eyes-monster chases (isRoom36: true for the first chase, false for the second) ---------
     void OnStartEyesMonsterChase(bool isRoom36);
     // Ends the chase once, if it runs.
@@ -313,6 +405,7 @@ public:
 private:
     // Start-up.
     void HideRunPanelsAtStart();
+    void HideLibrarySetPiecesAtStart();
     void HideScriptedRoomObjectsAtStart();
     void WireTouchButtons();
     void ShowCoinsCount(int coins);
@@ -331,6 +424,18 @@ private:
     void MovePlayerTo(engine::Vector3 position);
     void ShowMagicWandFrame(bool show);
     void RestartPickablesFromScratch();
+    // Light power.
+    enum class LightKind { Flashlight, Lighter };
+    struct LightParts;
+    LightParts PartsOf(LightKind kind);
+    void HidePlayerLightsAtStart();
+    void WireLightButtons();
+    void ToggleLight(LightKind kind);
+    void AddLightCharge(LightKind kind);
+    void RefreshLightUI(LightKind kind);
+    void DrainLightPower();
+    void DrainLight(LightKind kind);
+    void ShowLight(LightKind kind, bool shown);
     // Buttons of the game-over panel.
     engine::Button* NoThanksButton() const;
     void SetGameObjectActive(const engine::Ref<engine::GameObject>& object, bool active);
@@ -368,6 +473,11 @@ private:
     bool playerIsProtectedByMagicWand = false;
     bool gameOverUnderWay = false;
     std::function<void()> pendingOpenDoorAction;
+    // The offer's rewarded video is under way: its button stays unusable until the answer, so
+    // that a second tap cannot ask for a second video.
+    bool openDoorVideoPending = false;
+    bool playerFlashlightIsOn = false;
+    bool playerLigherIsOn = false;
     // Real time of the last playtime credit, or of the counter's start before the first credit.
     double lastPlaytimeFlush = 0.0;
     engine::RoutineHandle playtimeRoutine;

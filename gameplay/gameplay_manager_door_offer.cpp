@@ -12,7 +12,9 @@ void GameplayManager::OnShowOpenDoorNowPanelEvent(std::function<void()> doorActi
     MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
     if (rig == nullptr) return;
     SetGameObjectActive(rig->_doorLockedPanel, true);
-    if (engine::Button* watch = rig->_openLockedDoorAdBtn.Get()) watch->SetInteractable(true);
+    // Asked every frame the lock is looked at, also while a video from this panel is under way.
+    if (engine::Button* watch = rig->_openLockedDoorAdBtn.Get())
+        watch->SetInteractable(!openDoorVideoPending);
 }
 
 void GameplayManager::OnOpenDoorNowBtnClicked() {
@@ -21,6 +23,9 @@ void GameplayManager::OnOpenDoorNowBtnClicked() {
 
 void GameplayManager::OnOpenDoorNowRewardedVideoAdBtnClick() {
     // The game stands still and silent while the video plays; the answer resumes it.
+    // One video at a time: a second request would replace the first one's answer.
+    if (openDoorVideoPending) return;
+    openDoorVideoPending = true;
     App().SetTimeScale(0.0f);
     ControlMasterVolumeState(true);
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
@@ -29,6 +34,7 @@ void GameplayManager::OnOpenDoorNowRewardedVideoAdBtnClick() {
 }
 
 void GameplayManager::OnOpenDoorAdFinished(bool rewarded) {
+    openDoorVideoPending = false;
     App().SetTimeScale(1.0f);
     ControlMasterVolumeState(false);
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())

@@ -12,7 +12,7 @@
 namespace wendrimar {
 
 std::optional<ProgressSaveData> GameplayManager::ReadPlayerProgress() {
-    return ProgressSaveData::Load(App(), progressFileName, _checkpointRooms);
+    return ProgressSaveData::Load(App(), progressFileName, _checkpointRooms, hotelBounds);
 }
 
 void GameplayManager::SavePlayerProgress(int room, engine::Vector3 position, float yaw,

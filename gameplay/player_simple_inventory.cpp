@@ -29,8 +29,10 @@ void PlayerSimpleInventory::AddItemToInventory(ItemDataPtr item) {
     if (item == nullptr) return;
     if (IsItemInInventory(item->itemUniqueID)) {
         BuildLog::Error(kAlreadyHeld);
+        RecordItem("already held", item->itemUniqueID);
         return;
     }
+    RecordItem("added", item->itemUniqueID);
     inventoryItems_.push_back(std::move(item));
 }
 
@@ -49,7 +51,9 @@ void PlayerSimpleInventory::removeItemFromInventory(const ItemDataPtr& item) {
     }
     // By identity: a record that only shares the id is not the one held.
     auto it = std::find(inventoryItems_.begin(), inventoryItems_.end(), item);
-    if (it != inventoryItems_.end()) inventoryItems_.erase(it);
+    if (it == inventoryItems_.end()) return;
+    RecordItem("removed", item->itemUniqueID);
+    inventoryItems_.erase(it);
 }
 
 ItemDataPtr PlayerSimpleInventory::CheckIfItemInInventory(std::string_view id) const {
@@ -60,6 +64,10 @@ ItemDataPtr PlayerSimpleInventory::CheckIfItemInInventory(std::string_view id) c
 
 bool PlayerSimpleInventory::IsItemInInventory(std::string_view id) const {
     return CheckIfItemInInventory(id) != nullptr;
+}
+
+void PlayerSimpleInventory::RecordItem(const char* what, const std::string& id) const {
+    App().trace().Record("item", std::string(what) + " " + id, {{"item", id}, {"op", what}});
 }
 
 void PlayerSimpleInventory::PlayerSlidingSFX() {

@@ -44,6 +44,9 @@ public:
     const std::vector<ItemDataPtr>& inventoryItems() const { return inventoryItems_; }
 
 private:
+    // The inventory's changes go to the trace as kind "item" (`added goldKey1`).
+    void RecordItem(const char* what, const std::string& id) const;
+
     std::vector<ItemDataPtr> inventoryItems_;
 };
 

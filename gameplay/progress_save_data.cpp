@@ -46,7 +46,8 @@ std::optional<ProgressSaveData> ProgressSaveData::FromJson(const engine::Json& j
     return data;
 }
 
-bool ProgressSaveData::IsConsistent(std::span<const int> checkpointRooms) const {
+bool ProgressSaveData::IsConsistent(std::span<const int> checkpointRooms,
+                                    const std::optional<engine::Bounds>& bounds) const {
     if (savedRooms.size() != savedPositions.size()) return false;
     for (std::size_t i = 0; i < savedRooms.size(); ++i) {
         if (savedRooms[i] < 1 || savedRooms[i] > kHotelRoomCount) return false;
@@ -59,15 +60,28 @@ bool ProgressSaveData::IsConsistent(std::span<const int> checkpointRooms) const 
     if (!std::isfinite(lastRotationY) || !std::isfinite(checkpointRotationY) ||
         !finite(checkpointPosition) || !std::all_of(savedPositions.begin(), savedPositions.end(), finite))
         return false;
-    if (checkpointRoom != 0 && std::find(checkpointRooms.begin(), checkpointRooms.end(),
-                                         checkpointRoom) == checkpointRooms.end())
-        return false;
+    if (checkpointRoom != 0) {
+        if (std::find(checkpointRooms.begin(), checkpointRooms.end(), checkpointRoom) ==
+            checkpointRooms.end())
+            return false;
+        // The writer records a checkpoint only with the room's own save, and the door behind a
+        // checkpoint stays locked: a checkpoint beyond the saved rooms would restart the player
+        // in a room the hotel never streamed in.
+        if (std::find(savedRooms.begin(), savedRooms.end(), checkpointRoom) == savedRooms.end())
+            return false;
+    }
+    if (bounds) {
+        for (const SerializableVector3& p : savedPositions)
+            if (!bounds->Contains(p.ToVector3())) return false;
+        if (checkpointRoom != 0 && !bounds->Contains(checkpointPosition.ToVector3())) return false;
+    }
     return true;
 }
 
 std::optional<ProgressSaveData> ProgressSaveData::Parse(std::string_view text,
                                                         std::span<const int> checkpointRooms,
-                                                        std::string* why) {
+                                                        std::string* why,
+                                                        const std::optional<engine::Bounds>& bounds) {
     auto fail = [why](std::string reason) -> std::optional<ProgressSaveData> {
         if (why != nullptr) *why = std::move(reason);
         return std::nullopt;
@@ -76,17 +90,19 @@ std::optional<ProgressSaveData> ProgressSaveData::Parse(std::string_view text,
     if (!parsed) return fail("does not parse: " + parsed.error);
     std::optional<ProgressSaveData> data = FromJson(*parsed.value);
     if (!data) return fail("holds no object");
-    if (!data->IsConsistent(checkpointRooms)) return fail("holds rooms the hotel does not have");
+    if (!data->IsConsistent(checkpointRooms, bounds))
+        return fail("holds rooms or places the hotel does not have");
     return data;
 }
 
 std::optional<ProgressSaveData> ProgressSaveData::Load(engine::Application& app,
                                                        std::string_view fileName,
-                                                       std::span<const int> checkpointRooms) {
-    std::optional<std::string> text = app.files().ReadText(fileName);
+                                                       std::span<const int> checkpointRooms,
+                                                       const std::optional<engine::Bounds>& bounds) {
+    std::optional<std::string> text = app.files().ReadText(fileName, kMaxFileBytes);
     if (!text) return std::nullopt;
     std::string why;
-    std::optional<ProgressSaveData> data = Parse(*text, checkpointRooms, &why);
+    std::optional<ProgressSaveData> data = Parse(*text, checkpointRooms, &why, bounds);
     if (!data)
         app.log().Warning("progress file " + std::string(fileName) + " " + why +
                           "; starting as if there were none");

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/bounds.h"
 #include "engine/json.h"
 #include "gameplay/serializable_vector3.h"
 
@@ -42,23 +43,29 @@ struct ProgressSaveData {
     // ignored; nullopt when the value is no object.
     static std::optional<ProgressSaveData> FromJson(const engine::Json& json);
 
+    // A file of 100 rooms is a few kilobytes; anything far larger is not ours.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
     // Whether the record is one the writer could have made: rooms 1 to 100 in ascending order,
-    // one position per room, finite positions and yaws, and a checkpoint that is none or one of
-    // `checkpointRooms`. The run
-    // manager indexes its rooms with these numbers, so anything else must not reach it.
-    bool IsConsistent(std::span<const int> checkpointRooms) const;
+    // one position per room, finite positions and yaws, a checkpoint that is none or one of
+    // `checkpointRooms` and among the saved rooms, and, when `bounds` are given, every position
+    // inside them. The run manager indexes its rooms with these numbers and puts the player at
+    // these positions, so anything else must not reach it.
+    bool IsConsistent(std::span<const int> checkpointRooms,
+                      const std::optional<engine::Bounds>& bounds = std::nullopt) const;
 
     // The record in the text, or nullopt (with the reason in `why`) when the text does not parse,
     // holds no object or holds an inconsistent record: all of these count as no file.
-    static std::optional<ProgressSaveData> Parse(std::string_view text,
-                                                 std::span<const int> checkpointRooms,
-                                                 std::string* why = nullptr);
+    static std::optional<ProgressSaveData> Parse(
+        std::string_view text, std::span<const int> checkpointRooms, std::string* why = nullptr,
+        const std::optional<engine::Bounds>& bounds = std::nullopt);
 
     // Reads and checks the named file; nullopt when it is missing or counts as missing (a damaged
     // file also gets a line in the log).
     static std::optional<ProgressSaveData> Load(
         engine::Application& app, std::string_view fileName,
-        std::span<const int> checkpointRooms = kCheckpointRoomNumbers);
+        std::span<const int> checkpointRooms = kCheckpointRoomNumbers,
+        const std::optional<engine::Bounds>& bounds = std::nullopt);
 
     // Deletes the named file when there is one: the run manager's fresh start and finish and the
     // menu's new game all forget the run this way.

@@ -9,6 +9,7 @@
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "gameplay/room_manager.h"
+#include "ui/tuto_tips_ui_manager.h"
 
 namespace wendrimar {
 
@@ -166,9 +167,8 @@ engine::Tween RotatingDoor::LaunchSwing(engine::Vector3 targetRotation) {
 }
 
 void RotatingDoor::ShowTipPanel() {
-    // The tip goes through the live instance of the tutorial tips pop-up (TutoTipsUIManager,
-    // ShowTipPanelForAWhile with kTipDuration). That pop-up is not part of the game yet, so no
-    // instance can be alive and the door just swings.
+    // A scene without the tips pop-up just swings the door.
+    if (TutoTipsUIManager* tips = TutoTipsUIManager::Instance(App())) tips->ShowTipPanelForAWhile(kTipDuration);
 }
 
 std::string RotatingDoor::TraceName() const {

@@ -11,6 +11,8 @@ add_test(NAME script.continue
 set_tests_properties(script.demo PROPERTIES FIXTURES_SETUP demo_save)
 set_tests_properties(script.continue PROPERTIES FIXTURES_REQUIRED demo_save)
 include(${CMAKE_CURRENT_LIST_DIR}/scripts_audio.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/scripts_library.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/scripts_menu.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/scripts_monsters.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/scripts_faults.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/scripts_firstscene.cmake)

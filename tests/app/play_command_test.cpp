@@ -97,6 +97,17 @@ TEST_F(PlayCommandTest, InfoLinesOnlyWhenVerbose) {
         << verbose.err;
 }
 
+// The hotel judges saved positions by its own extent: a doctored file starts a fresh run.
+TEST_F(PlayCommandTest, AProgressFileOutsideTheHotelStartsFresh) {
+    WriteDataFile("metaProgressData.json",
+                  R"({"savedRooms":[5],"lastRotationY":0,"savedPositions":[{"x":3e38,"y":1,"z":0}],)"
+                  R"("checkpointRoom":5,"checkpointPosition":{"x":3e38,"y":1,"z":0}})");
+    PlayRun run = Play({"--data-dir", DataDir(), "--frames", "5", "--quiet", "--scene", "Gameplay"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("holds rooms or places the hotel does not have"), std::string::npos)
+        << run.err;
+}
+
 // The demo continues only from a file that holds a checkpoint; any other file starts it over,
 // so a damaged save never makes every later demo fail.
 TEST_F(PlayCommandTest, DemoStartsOverWithoutASavedCheckpoint) {

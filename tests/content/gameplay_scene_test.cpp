@@ -98,7 +98,7 @@ struct DoorCase {
     const char* kind;
 };
 const DoorCase kDoorCases[] = {
-    {1, "ahead, first room"}, {3, "ahead"}, {4, "right wall"}, {8, "left wall"}, {100, "way out"},
+    {1, "ahead, first room"}, {3, "ahead"}, {12, "right wall"}, {8, "left wall"}, {100, "way out"},
 };
 
 TEST(GameplaySceneTest, APlayerLeaningOnAClosedExitDoorStaysInTheRoomAndCanUseTheDoor) {
@@ -124,7 +124,9 @@ TEST(GameplaySceneTest, APlayerLeaningOnAClosedExitDoorStaysInTheRoomAndCanUseTh
         EXPECT_EQ(hud.HelpingDescription()->text(), RotatingDoor::kOpenPrompt);
 
         hotel.app.input().PressButton("Interact");
-        hotel.RunFor(1.5);
+        // The first rooms' doors pause the game for a tip before they swing.
+        const bool tip = hotel.exitDoor(c.room)._showTipUiOnDoorOpen;
+        hotel.RunFor(1.5 + (tip ? RotatingDoor::kTipDuration : 0.0));
         EXPECT_TRUE(hotel.exitDoor(c.room).DoorIsOpen());
         // The trace says which room's door it was.
         bool named = false;

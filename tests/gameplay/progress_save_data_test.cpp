@@ -83,6 +83,8 @@ const DamagedCase kDamagedFiles[] = {
     {"CheckpointNotACheckpointRoom",
      R"({"savedRooms": [6], "savedPositions": [{}], "checkpointRoom": 6})"},
     {"CheckpointBeyondTheHotel", R"({"checkpointRoom": 1000})"},
+    {"CheckpointBeyondTheSavedRooms",
+     R"({"savedRooms": [5, 6], "savedPositions": [{}, {}], "checkpointRoom": 12})"},
     {"NegativeCheckpoint", R"({"checkpointRoom": -5})"},
     {"MoreRoomsThanPositions", R"({"savedRooms": [1, 2], "savedPositions": [{}]})"},
     {"MorePositionsThanRooms", R"({"savedRooms": [1], "savedPositions": [{}, {}]})"},
@@ -95,6 +97,31 @@ const DamagedCase kDamagedFiles[] = {
     {"PositionNotFinite",
      R"({"savedRooms": [1], "savedPositions": [{"x": 0, "y": -1e40, "z": 0}]})"},
 };
+
+// With the building's bounds given, every saved position must lie inside them.
+TEST(ProgressSaveDataTest, PositionsOutsideTheBoundsMakeTheFileInconsistent) {
+    const engine::Bounds hotel = engine::Bounds::FromMinMax({-10, -1, -10}, {10, 4, 10});
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {R"({"savedRooms": [5], "savedPositions": [{"x": 1, "y": 0, "z": 2}], "checkpointRoom": 5,
+             "checkpointPosition": {"x": 1, "y": 0, "z": 2}})", true},
+        {R"({"savedRooms": [5], "savedPositions": [{"x": 3e38, "y": 0, "z": 2}]})", false},
+        {R"({"savedRooms": [5], "savedPositions": [{"x": 1, "y": -50, "z": 2}]})", false},
+        {R"({"savedRooms": [5], "savedPositions": [{"x": 1, "y": 0, "z": 2}], "checkpointRoom": 5,
+             "checkpointPosition": {"x": 1, "y": 0, "z": -3e38}})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string why;
+        auto parsed = ProgressSaveData::Parse(c.text, kCheckpointRoomNumbers, &why, hotel);
+        EXPECT_EQ(parsed.has_value(), c.accepted) << why;
+        // Without bounds only the rooms are judged.
+        EXPECT_TRUE(ProgressSaveData::Parse(c.text, kCheckpointRoomNumbers));
+    }
+}
 
 class ProgressSaveDamagedFileTest : public ::testing::TestWithParam<DamagedCase> {};
 

@@ -1,0 +1,167 @@
+#include "content/hotel_wiring.h"
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/application.h"
+#include "engine/audio_source.h"
+#include "engine/box_collider.h"
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "engine/transform.h"
+#include "gameplay/room_manager.h"
+#include "interaction/make_player_slide.h"
+#include "interaction/rotating_door.h"
+#include "interaction/sprite_shaker.h"
+#include "ui/sprites_randomizer.h"
+#include "ui/tuto_hint_controller.h"
+#include "ui/tuto_tips_ui_manager.h"
+
+namespace wendrimar {
+
+namespace {
+
+using engine::Application;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr float kH = HotelLayout::kWallHeight;
+
+// The tips, one of which shows each time a tip door is used.
+const std::vector<std::string> kTips = {
+    "Hide in a closet as soon as the lights start to flicker.",
+    "Coins from the shelves buy a new charge for your lights.",
+    "A locked door opens with a key hidden somewhere in its room.",
+    "The magic wand keeps the monsters away for a few seconds.",
+};
+
+struct SignText {
+    int room;
+    const char* text;
+};
+constexpr SignText kSignTexts[] = {
+    {1, "Walk up to the door and tap USE to open it"},
+    {5, "Checkpoints: a run starts over here after a game over"},
+};
+
+struct RoomAt {
+    const RoomPlacement& place;
+    RoomManager& manager;
+    Transform* root() const { return &manager.transform(); }
+};
+
+RoomAt Room(const HotelWiring::Hotel& hotel, int number) {
+    const auto i = static_cast<std::size_t>(number - 1);
+    return {hotel.rooms[i], *hotel.managers[i].Get()};
+}
+
+GameObject& Child(Application& app, Transform* parent, const std::string& name, bool shown = true) {
+    GameObject& go = app.CreateGameObject(name, parent);
+    go.SetActive(shown);
+    return go;
+}
+
+void BuildTips(Application& app, const HotelWiring::Hotel& hotel) {
+    GameObject& canvasObj = app.CreateGameObject("TipsCanvas");
+    auto& canvas = canvasObj.AddComponent<engine::Canvas>();
+    GameObject& panel = Child(app, &canvasObj.transform(), "TipPanel", false);
+    auto& text = Child(app, &panel.transform(), "TipText").AddComponent<engine::Text>();
+    GameObject& bar = Child(app, &panel.transform(), "FillBar");
+    bar.AddComponent<engine::Image>();
+    auto& animator = bar.AddComponent<engine::Animator>();
+    animator.AddParameter(TutoTipsUIManager::kAnimSpeedParameter,
+                          engine::AnimatorParameterType::Float, 1.0f);
+    animator.AddParameter(TutoTipsUIManager::kStartFillingParameter,
+                          engine::AnimatorParameterType::Bool);
+    // A one-second fill: "AnimSpeed" stretches it over the tip's delay.
+    animator.AddState({"FillingUp", 1.0f, TutoTipsUIManager::kStartFillingParameter, {}});
+
+    GameObject& picture = Child(app, &panel.transform(), "TipPicture");
+    auto& image = picture.AddComponent<engine::Image>();
+    auto& randomizer = picture.AddComponent<SpritesRandomizer>();
+    randomizer._imageToRandomize = Ref<engine::Image>(image);
+    randomizer._spritesList = {engine::MakeSprite("Tip Closet"), engine::MakeSprite("Tip Coin"),
+                               engine::MakeSprite("Tip Key"), engine::MakeSprite("Tip Wand")};
+
+    auto& tips = canvasObj.AddComponent<TutoTipsUIManager>();
+    tips._tipsUiCanvas = Ref<engine::Canvas>(canvas);
+    tips._contentPanelObj = Ref<GameObject>(panel);
+    tips._tipContentTextSpot = Ref<engine::Text>(text);
+    tips._fillingImgAnimator = Ref<engine::Animator>(animator);
+    tips._tipsList = kTips;
+
+    for (int number : HotelWiring::kTipDoorRooms)
+        if (RotatingDoor* door = Room(hotel, number).manager.RoomExitDoor().Get())
+            door->_showTipUiOnDoorOpen = true;
+}
+
+// A world-space hint that turns to the player, and the control that dismisses it.
+TutoHintController& Hint(Application& app, GameObject& sign) {
+    auto& hint = sign.AddComponent<TutoHintController>();
+    GameObject& close = Child(app, &sign.transform(), "CloseBtn");
+    close.AddComponent<engine::Image>();
+    close.AddComponent<engine::Button>().onClick.AddListener(
+        hint, &TutoHintController::DisableTutorialCanvas);
+    return hint;
+}
+
+void BuildSigns(Application& app, const HotelWiring::Hotel& hotel) {
+    for (const SignText& s : kSignTexts) {
+        RoomAt room = Room(hotel, s.room);
+        GameObject& sign = Child(app, room.root(), "Tutorial Sign");
+        sign.transform().SetPosition(
+            room.place.At(room.place.plan.width / 2 - 0.8f, 1.8f, room.place.plan.depth / 2));
+        sign.AddComponent<engine::Text>().SetText(s.text);
+        Hint(app, sign);
+    }
+}
+
+void BuildSlide(Application& app, const RoomAt& room) {
+    const float w = room.place.plan.width;
+    const float d = room.place.plan.depth;
+    GameObject& volume = Child(app, room.root(), "Slide Trigger");
+    volume.transform().SetPosition(
+        room.place.At(0.0f, kH / 2, HotelWiring::kSlideMarkDepth - 0.5f));
+    volume.transform().SetRotation(engine::Quaternion::LookRotation(room.place.forward));
+    auto& box = volume.AddComponent<engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize({w - 0.3f, kH, 0.6f});
+    auto& slide = volume.AddComponent<MakePlayerSlide>();
+
+    GameObject& mark = Child(app, room.root(), "Slide Mark");
+    mark.transform().SetPosition(room.place.At(0.0f, 0.05f, HotelWiring::kSlideMarkDepth));
+    GameObject& facing = Child(app, room.root(), "Slide Facing");
+    facing.transform().SetPosition(room.place.At(0.0f, 1.5f, d));
+    slide._playerPosOne = Ref<Transform>(mark.transform());
+    slide._playerOrientateOne = Ref<Transform>(facing.transform());
+
+    // The chairs and the table along the left wall slide with the player.
+    GameObject& furniture = Child(app, room.root(), "Sliding Furniture");
+    furniture.transform().SetPosition(room.place.At(-w / 2 + 0.7f, 0.0f, d / 2));
+    auto& animator = furniture.AddComponent<engine::Animator>();
+    animator.AddParameter("Animate", engine::AnimatorParameterType::Bool);
+    animator.AddState({"Slide", 1.2f, "Animate", {}});
+    auto& sfx = furniture.AddComponent<engine::AudioSource>();
+    sfx.SetPlayOnAwake(false);
+    sfx.SetSpatialBlend(1.0f);
+    sfx.SetClip(engine::AudioClip("Furniture Slide", 1.2f));
+    slide._furnituresAnimator = Ref<engine::Animator>(animator);
+    slide._furnituresSlideSfxPlayer = Ref<engine::AudioSource>(sfx);
+    slide._onPlayerStartSlideEvent.AddListener(slide, &MakePlayerSlide::AnimateFurnitures);
+}
+
+}  // namespace
+
+void HotelWiring::Build(Application& app, const Hotel& hotel) {
+    if (hotel.managers.size() < static_cast<std::size_t>(HotelLayout::kRoomCount)) return;
+    BuildTips(app, hotel);
+    BuildSigns(app, hotel);
+    for (int number : kSlideRooms) BuildSlide(app, Room(hotel, number));
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,237 @@
+// Light power: the flashlight and the lighter, their charges and the power of the charge in use,
+// the drain while a light is on, and the two light buttons of the touch interface.
+//
+// Charges and power live in the preferences, so they outlast scene loads and the application;
+// whether a light is on does not: every scene life starts with both lights off.
+#include <string>
+
+#include "engine/application.h"
+#include "engine/button.h"
+#include "engine/color.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/preferences.h"
+#include "engine/text.h"
+#include "gameplay/gameplay_manager.h"
+#include "interaction/pickable_flashlight.h"
+#include "interaction/pickable_lighter.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+// Everything one light is made of, so that both lights run through the same steps.
+struct GameplayManager::LightParts {
+    const char* gotKey;
+    const char* countKey;
+    const char* powerKey;
+    bool& isOn;
+    float& power;
+    float& tickTimer;
+    float drainSteps;
+    engine::Ref<engine::GameObject> lightObject;
+    engine::Ref<engine::GameObject> pointLight;  // none for the flashlight
+    LightKind other;
+};
+
+GameplayManager::LightParts GameplayManager::PartsOf(LightKind kind) {
+    if (kind == LightKind::Flashlight)
+        return {kGotFlashlightKey,       kFlashlightCountKey, kFlashlightPowerKey,
+                playerFlashlightIsOn,    _flashlightPower,    flashlightTickTimer,
+                _flashlightDrainSeconds, _playerFlashlight,   {},
+                LightKind::Lighter};
+    return {kGotLighterKey,         kLighterCountKey,     kLighterPowerKey,     playerLigherIsOn,
+            _lighterPower,          lighterTickTimer,     _lighterDrainSeconds, _playerLighter,
+            _lighterRealPointLight, LightKind::Flashlight};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void GameplayManager::HidePlayerLightsAtStart() {
+    SetGameObjectActive(_playerFlashlight, false);
+    SetGameObjectActive(_playerLighter, false);
+    SetGameObjectActive(_lighterRealPointLight, false);
+}
+
+void GameplayManager::WireLightButtons() {
+    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+    if (rig == nullptr) return;
+    if (engine::Button* flashlight = rig->_realFlashlightInteractBtn.Get()) {
+        flashlight->onClick.RemoveAllListeners();
+        flashlight->onClick.AddListener(*this, &GameplayManager::OnRealFlashlightBtnClicked);
+    }
+    if (engine::Button* lighter = rig->_realLighterInteractBtn.Get()) {
+        lighter->onClick.RemoveAllListeners();
+        lighter->onClick.AddListener(*this, &GameplayManager::OnRealLighterBtnClicked);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons and pick-ups
+
+void GameplayManager::OnRealFlashlightBtnClicked() {
+    OnPlayerClickedOnFlashlightBtn();
+}
+
+void GameplayManager::OnRealLighterBtnClicked() {
+    OnPlayerClickedOnLighterBtn();
+}
+
+void GameplayManager::OnPlayerClickedOnFlashlightBtn() {
+    ToggleLight(LightKind::Flashlight);
+}
+
+void GameplayManager::OnPlayerClickedOnLighterBtn() {
+    ToggleLight(LightKind::Lighter);
+}
+
+void GameplayManager::OnPlayerPickedUpFlashlight() {
+    AddLightCharge(LightKind::Flashlight);
+}
+
+void GameplayManager::OnPlayerPickedUpLighter() {
+    AddLightCharge(LightKind::Lighter);
+}
+
+void GameplayManager::RefreshFlashlightUI() {
+    RefreshLightUI(LightKind::Flashlight);
+}
+
+void GameplayManager::RefreshLighterUI() {
+    RefreshLightUI(LightKind::Lighter);
+}
+
+void GameplayManager::ToggleLight(LightKind kind) {
+    LightParts light = PartsOf(kind);
+    // One light at a time: the other one's toggle puts it out.
+    if (PartsOf(light.other).isOn) ToggleLight(light.other);
+
+    engine::Preferences& prefs = App().prefs();
+    const int count = prefs.GetInt(light.countKey, 0);
+    const float storedPower = prefs.GetFloat(light.powerKey, 0.0f);
+    if (light.isOn) {
+        ShowLight(kind, false);
+        light.isOn = false;
+    } else if (storedPower != 0.0f) {
+        light.isOn = true;
+        light.power = storedPower;
+        ShowLight(kind, true);
+    }
+    if (storedPower == 0.0f && count == 0) {
+        light.isOn = false;
+        MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+        if (rig != nullptr)
+            SetGameObjectActive(kind == LightKind::Flashlight ? rig->_refillFlashlightPanel
+                                                              : rig->_refillLighterPanel,
+                                true);
+    }
+}
+
+void GameplayManager::AddLightCharge(LightKind kind) {
+    LightParts light = PartsOf(kind);
+    engine::Preferences& prefs = App().prefs();
+    prefs.SetInt(light.gotKey, 1);
+    const int count = prefs.GetInt(light.countKey, 0);
+    // A fresh charge only when none is held: a charge in use keeps its power.
+    if (count == 0) prefs.SetFloat(light.powerKey, kFullCharge);
+    prefs.SetInt(light.countKey, count + 1);
+    RefreshLightUI(kind);
+}
+
+void GameplayManager::RefreshLightUI(LightKind kind) {
+    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+    if (rig == nullptr) return;
+    const bool flashlight = kind == LightKind::Flashlight;
+    LightParts light = PartsOf(kind);
+    engine::Preferences& prefs = App().prefs();
+
+    const engine::Ref<engine::GameObject>& icon =
+        flashlight ? rig->_flashlightIconObj : rig->_lighterIconObj;
+    SetGameObjectActive(icon, prefs.HasKey(light.gotKey));
+    const int count = prefs.GetInt(light.countKey, 0);
+    const float storedPower = prefs.GetFloat(light.powerKey, 0.0f);
+    if (engine::Text* countText =
+            (flashlight ? rig->_flashlightCountSpot : rig->_lighterCountSpot).Get())
+        countText->SetText("x" + std::to_string(count));
+    SetGameObjectActive(flashlight ? rig->_flashlightRefillBtnObj : rig->_lighterRefillBtnObj,
+                        count == 0);
+    SetGameObjectActive(flashlight ? rig->_flashlightFillObj : rig->_lighterFillObj, count != 0);
+    if (engine::GameObject* iconObject = icon.Get())
+        if (engine::Image* tint = iconObject->GetComponent<engine::Image>()) {
+            const float grey = count != 0 ? 1.0f : kSpentIconGrey;
+            tint->SetColor(engine::Color(grey, grey, grey, 1.0f));
+        }
+    if (engine::Image* fill = (flashlight ? rig->_flashlightFillImg : rig->_lighterFillImg).Get())
+        fill->SetFillAmount(storedPower / kFullCharge);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The drain, once a frame
+
+void GameplayManager::DrainLightPower() {
+    DrainLight(LightKind::Flashlight);
+    DrainLight(LightKind::Lighter);
+}
+
+void GameplayManager::DrainLight(LightKind kind) {
+    LightParts light = PartsOf(kind);
+    if (!light.isOn || light.power <= 0.0f) return;
+    // The frame that fires a step adds no time, so a step takes a little over a second; at time
+    // scale 0 no time comes in and nothing drains.
+    if (light.tickTimer < kDrainStepSeconds) {
+        light.tickTimer += App().time().deltaTime;
+        return;
+    }
+    light.tickTimer = 0.0f;
+    light.power += -kFullCharge / light.drainSteps;
+    if (light.power > kFullCharge) light.power = kFullCharge;
+    if (light.power < 0.0f) light.power = 0.0f;
+
+    engine::Preferences& prefs = App().prefs();
+    if (light.power > 0.0f) {
+        prefs.SetFloat(light.powerKey, light.power);
+        RefreshLightUI(kind);
+        return;
+    }
+    const int count = prefs.GetInt(light.countKey, 0);
+    if (count > 1) {
+        // The next charge takes over and the light stays on.
+        prefs.SetInt(light.countKey, count - 1);
+        light.power = kFullCharge;
+    } else {
+        prefs.SetInt(light.countKey, 0);
+        ShowLight(kind, false);
+        light.isOn = false;
+    }
+    prefs.SetFloat(light.powerKey, light.power);
+    RefreshLightUI(kind);
+}
+
+void GameplayManager::ShowLight(LightKind kind, bool shown) {
+    LightParts light = PartsOf(kind);
+    SetGameObjectActive(light.lightObject, shown);
+    SetGameObjectActive(light.pointLight, shown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The closet
+
+void GameplayManager::DisableCadresBtnWhenGettingInsideCloset() {
+    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+    if (rig == nullptr) return;
+    SetGameObjectActive(rig->_cadreOneFlashlightObj, false);
+    SetGameObjectActive(rig->_cadreTwoLighterObj, false);
+    const engine::GameObject* wand = rig->_cadreThreeMagicWandObj.Get();
+    wandCadreWasActive = wand != nullptr && wand->activeInHierarchy();
+    SetGameObjectActive(rig->_cadreThreeMagicWandObj, false);
+}
+
+void GameplayManager::RestablishCadresBtnsAfterGetOutCloset() {
+    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+    if (rig == nullptr) return;
+    SetGameObjectActive(rig->_cadreOneFlashlightObj, true);
+    SetGameObjectActive(rig->_cadreTwoLighterObj, true);
+    SetGameObjectActive(rig->_cadreThreeMagicWandObj, wandCadreWasActive);
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,84 @@
+#include "interaction/big_library_room.h"
+
+#include <algorithm>
+
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/invoke_table.h"
+#include "engine/single_instance.h"
+#include "interaction/key_cube_find_helper.h"
+#include "interaction/pickable_key_cube.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+BigLibraryRoom* BigLibraryRoom::Instance(engine::Application& app) {
+    return engine::LiveInstance<BigLibraryRoom>(app);
+}
+
+void BigLibraryRoom::Awake() { engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays); }
+
+void BigLibraryRoom::Start() { RebuildKeyCubeScripts(); }
+
+std::function<void()> BigLibraryRoom::FindInvokable(std::string_view methodName) {
+    static const engine::InvokeTable<BigLibraryRoom> table{
+        {"RefreshKeyCubes", &BigLibraryRoom::RefreshKeyCubes},
+        {"OnPlayerStartedBigLibraryChallenge", &BigLibraryRoom::OnPlayerStartedBigLibraryChallenge},
+    };
+    return table.Bind(*this, methodName);
+}
+
+void BigLibraryRoom::OnPlayerStartedBigLibraryChallenge() {
+    if (challengeStarted) return;
+    challengeStarted = true;
+    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
+        if (engine::GameObject* frame = rig->_cadreFourKeyCubeHelpObj.Get()) frame->SetActive(true);
+    if (KeyCubeFindHelper* helper = _findHelperUiPanelController.Get()) {
+        helper->AnimateBtnAfterShow();
+        helper->SetBigLibraryRoomScript(engine::Ref<BigLibraryRoom>(this));
+    }
+}
+
+void BigLibraryRoom::UpdateKeyCubesList() { Invoke("RefreshKeyCubes", kRefreshDelaySeconds); }
+
+void BigLibraryRoom::RewardPlayerForWatchingVideoAdForHelp() {
+    // A cube already picked up keeps its entry until the refresh after its pick-up: lighting it
+    // would spend the reward on an empty spot, so the first cube still lying about gets it.
+    for (const auto& script : _pickabeKeyCubesScripts) {
+        PickableKeyCube* cube = script.Get();
+        if (cube == nullptr || cube->IsDestroying() || !cube->ItemIsShown() || cube->IsFairiesVFXOn())
+            continue;
+        cube->ActivateFairiesVfxSystem();
+        break;
+    }
+    RefreshKeyCubes();
+}
+
+void BigLibraryRoom::RefreshKeyCubes() {
+    std::erase_if(_allRoomKeyCubes, [](const engine::Ref<engine::GameObject>& cube) { return !cube; });
+    RebuildKeyCubeScripts();
+    if (_allRoomKeyCubes.empty() || !AnyCubeWithoutHelp()) HideHelpFrame();
+}
+
+bool BigLibraryRoom::AnyCubeWithoutHelp() const {
+    return std::any_of(_pickabeKeyCubesScripts.begin(), _pickabeKeyCubesScripts.end(),
+                       [](const engine::Ref<PickableKeyCube>& script) {
+                           const PickableKeyCube* cube = script.Get();
+                           return cube != nullptr && !cube->IsFairiesVFXOn();
+                       });
+}
+
+void BigLibraryRoom::RebuildKeyCubeScripts() {
+    _pickabeKeyCubesScripts.clear();
+    for (const auto& object : _allRoomKeyCubes)
+        if (const engine::GameObject* cube = object.Get())
+            if (PickableKeyCube* script = cube->GetComponent<PickableKeyCube>())
+                _pickabeKeyCubesScripts.emplace_back(script);
+}
+
+void BigLibraryRoom::HideHelpFrame() {
+    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
+        if (engine::GameObject* frame = rig->_cadreFourKeyCubeHelpObj.Get()) frame->SetActive(false);
+}
+
+}  // namespace wendrimar

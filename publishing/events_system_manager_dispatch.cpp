@@ -1,0 +1,58 @@
+// Hands the document's sections to their managers, or tells every manager that none will come.
+// The two orders differ (the mediation ads state comes second on failure); both are fixed.
+#include "engine/application.h"
+#include "publishing/events_system_manager.h"
+#include "publishing/remote_special_game_flags.h"
+#include "startup/direct_ads_manager.h"
+
+namespace wendrimar {
+
+namespace {
+// The direct network shows the banner only when the ads section gives it the banner.
+constexpr int kDirectBannerProvider = 1;
+}  // namespace
+
+void EventsSystemManager::Skipped(std::string_view manager, std::string_view why) {
+    App().trace().Record("metadata", std::string(manager) + " skipped: " + std::string(why));
+}
+
+void EventsSystemManager::DispatchMetaData() {
+    const AllGameMetaData& document = *_readAllGameMetaData;
+    const AdsMetaData& ads = document.adsMetaData;
+    const bool directBannerWanted =
+        ads.BannerStateIsON && ads.BannerProvider == kDirectBannerProvider;
+    if (DirectAdsManager* direct = DirectAdsManager::Instance(App())) {
+        direct->SetSpecialDirectRemoteData(ads.useSdkBannerI7, ads.alienSdkBannerWareArm,
+                                           document.appOpenAdsMetaData.showGdprOptions);
+        direct->AfterMetadataGrabbing(document.appOpenAdsMetaData, directBannerWanted);
+    } else {
+        Skipped("DirectAdsManager", "no live instance");
+    }
+    Skipped("SocialMediaManager.AfterMetadataGrabbing", "not in this build yet");
+    Skipped("MoreGManager.AfterMetadataGrabbing", "not in this build yet");
+    Skipped("ServersSynchronizationManager.AfterMetadataGrabbing", "not in this build yet");
+    Skipped("OneGamePromoManager.AfterMetadataGrabbing", "not in this build yet");
+    Skipped("NewRatingManager.AfterMetadataGrabbing", "not in this build yet");
+    Skipped("CrossPromoManager.AfterMetadataGrabbing", "not in this build yet");
+    Skipped("MediationAdsStateManager.AfterMetadataGrabbing", "not in this build yet");
+    RemoteSpecialGameFlags::ApplyRemoteData(App(),
+                                            document.specialGameMetaData.showIntroVideoAtStart);
+}
+
+void EventsSystemManager::DispatchMetaDataFailure() {
+    if (DirectAdsManager* direct = DirectAdsManager::Instance(App()))
+        direct->OnMetaDataGrabFail();
+    else
+        Skipped("DirectAdsManager", "no live instance");
+    Skipped("MediationAdsStateManager.OnMetaDataGrabFail", "not in this build yet");
+    Skipped("SocialMediaManager.OnMetaDataGrabFail", "not in this build yet");
+    Skipped("MoreGManager.OnMetaDataGrabFail", "not in this build yet");
+    Skipped("ServersSynchronizationManager.OnMetaDataGrabFail(useSavedValue false)",
+            "not in this build yet");
+    Skipped("OneGamePromoManager.OnMetaDataGrabFail", "not in this build yet");
+    Skipped("NewRatingManager.OnMetaDataGrabFail", "not in this build yet");
+    Skipped("CrossPromoManager.OnMetaDataGrabFail", "not in this build yet");
+    RemoteSpecialGameFlags::OnRemoteDataFailed(App());
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+}
+
+namespace sdk {
+
+// An error the consent component reports, with its own description.
+struct ConsentError {
+    int code = 0;
+    std::string message;
+};
+using OptionalConsentError = std::optional<ConsentError>;
+
+// The ad network's user-consent component: the consent-information update, the privacy-options
+// requirement and consent statuses, and the consent form with its dismissal. Scripts steer it:
+//   - whether privacy options are required (`consent required on|off`);
+//   - how updates are answered: ok, with an error, or held until the mode changes
+//     (`consent update ok|error|hold`);
+//   - how the form ends: completed or with an error (`consent form ok|error`).
+// It answers on the main thread (held updates when the script lets them go) and records every
+// call, traced as "sdk".
+class SimulatedConsentSdk {
+public:
+    enum class UpdateMode { Ok, Error, Hold };
+    enum class RequirementStatus { Unknown, Required, NotRequired };
+    enum class ConsentStatus { Unknown, Required, NotRequired, Obtained };
+    using UpdateCallback = std::function<void(OptionalConsentError)>;
+    using FormCallback = std::function<void(OptionalConsentError)>;
+
+    explicit SimulatedConsentSdk(engine::Application& app) : app_(&app) {}
+    static SimulatedConsentSdk& Of(engine::Application& app);
+
+    // --- What the game calls -----------------------------------------------------------------
+    void Update(UpdateCallback callback);
+    RequirementStatus privacyOptionsRequirementStatus() const;
+    ConsentStatus consentStatus() const;
+    void LoadAndShowConsentFormIfRequired(FormCallback callback);
+
+    // --- What scripts and tests steer -----------------------------------------------------------
+    void SetRequired(bool required) { required_ = required; }
+    // Leaving Hold answers the held updates in the new way.
+    void SetUpdateMode(UpdateMode mode);
+    void SetFormFails(bool fails) { formFails_ = fails; }
+
+    // --- What was asked -------------------------------------------------------------------------
+    int updates() const { return updates_; }
+    int formsShown() const { return formsShown_; }
+    std::size_t heldUpdates() const { return held_.size(); }
+
+private:
+    void Answer(UpdateCallback& callback);
+
+    engine::Application* app_;
+    bool required_ = false;
+    bool updated_ = false;
+    bool obtained_ = false;
+    bool formFails_ = false;
+    UpdateMode mode_ = UpdateMode::Ok;
+    std::vector<UpdateCallback> held_;
+    int updates_ = 0;
+    int formsShown_ = 0;
+};
+
+}  // namespace sdk

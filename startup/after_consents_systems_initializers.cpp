@@ -1,0 +1,49 @@
+#include "startup/after_consents_systems_initializers.h"
+
+#include "engine/application.h"
+#include "engine/preferences.h"
+#include "engine/single_instance.h"
+#include "publishing/events_system_manager.h"
+#include "sdk/sdk_services.h"
+#include "ui/main_menu_ui_manager.h"
+
+namespace wendrimar {
+
+AfterConsentsSystemsInitializers* AfterConsentsSystemsInitializers::Instance(
+    engine::Application& app) {
+    return engine::LiveInstance<AfterConsentsSystemsInitializers>(app);
+}
+
+void AfterConsentsSystemsInitializers::Awake() {
+    engine::RegisterInstance(*this, engine::InstancePolicy::kPersistentFirst);
+}
+
+void AfterConsentsSystemsInitializers::Start() {
+    if (SystemsHaveBeenInitialized) return;
+    SystemsHaveBeenInitialized = true;
+    engine::Application& app = App();
+    app.prefs().SetInt(kMenuFromGameplayPrefKey, 1);
+    if (MainMenuUIManager* menu = MainMenuUIManager::Instance(app))
+        menu->StartMainMenuFlow();
+    else
+        app.trace().Record("startup", "MainMenuUIManager skipped: no live instance");
+    if (EventsSystemManager* fetcher = EventsSystemManager::instance(app))
+        fetcher->StartCheckingForMetaData();
+    else
+        app.trace().Record("startup", "EventsSystemManager skipped: no live instance");
+    sdk::SdkServices& services = sdk::SdkServices::Of(app);
+    services.progressionAnalytics->Initialize();
+    services.eventAnalytics->Initialize();
+    services.eventAnalytics->StartPushNotifications();
+    if (!app.prefs().HasKey(kUniqueUserPrefKey)) {
+        app.prefs().SetInt(kUniqueUserPrefKey, 1);
+        const std::string& id = app.settings().identifier();
+        services.progressionAnalytics->ProgressionEvent(sdk::ProgressionKind::Complete,
+                                                        "1_Unique_User");
+        services.progressionAnalytics->ProgressionEvent(sdk::ProgressionKind::Start, id);
+        services.eventAnalytics->CustomEvent("AppIdentifier", "Key=" + id + ";");
+    }
+    services.eventAnalytics->CustomEvent("App_Started");
+}
+
+}  // namespace wendrimar

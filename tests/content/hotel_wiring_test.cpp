@@ -1,0 +1,147 @@
+// The hotel's tutorial aids, set-piece scares and per-room hand-overs, as the scene authors them.
+#include "content/hotel_wiring.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/gameplay_scene.h"
+#include "content/scene_catalog.h"
+#include "engine/animator.h"
+#include "engine/application.h"
+#include "engine/audio_source.h"
+#include "engine/box_collider.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/text.h"
+#include "gameplay/gameplay_manager.h"
+#include "gameplay/player_move_controller.h"
+#include "gameplay/room_manager.h"
+#include "interaction/make_player_slide.h"
+#include "interaction/rotating_door.h"
+#include "monsters/eyes_monster_ai_controller.h"
+#include "ui/r16_refs_setter.h"
+#include "ui/r37_refs_setter.h"
+#include "ui/r7_refs_setter.h"
+#include "ui/r87_refs_setter.h"
+#include "ui/r9_refs_setter.h"
+#include "ui/tuto_tips_ui_manager.h"
+
+namespace wendrimar {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct Hotel {
+    engine::Application app;
+
+    Hotel() {
+        SceneCatalog::RegisterAll(app);
+        app.scenes().LoadScene(kGameplaySceneName);
+        Frames(2);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+    }
+    GameplayManager& manager() { return *GameplayManager::Instance(app); }
+    RoomManager& room(int number) { return *manager()._allRoomsManagers.at(number - 1); }
+    GameObject& roomObj(int number) { return room(number).gameObject(); }
+    void PutPlayerIn(int number) {
+        roomObj(number).SetActive(true);
+        Vector3 entry = room(number).transform().Find("Entry Point")->position();
+        PlayerMoveController::Instance(app)->transform().SetPosition(entry + Vector3{0, 0.05f, 0});
+        Frames(10);
+    }
+    static bool Shown(const engine::Ref<GameObject>& object) {
+        return object && object->activeSelf();
+    }
+};
+
+TEST(HotelWiringTest, TheTipPopUpWaitsHiddenAndTheFirstDoorsCallIt) {
+    Hotel hotel;
+    TutoTipsUIManager* tips = TutoTipsUIManager::Instance(hotel.app);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_GE(tips->_tipsList.size(), 2u);
+    EXPECT_FALSE(Hotel::Shown(tips->_contentPanelObj));
+    EXPECT_EQ(tips->_tipsUiCanvas->sortingOrder(), TutoTipsUIManager::kHiddenSortingOrder);
+    engine::Animator& bar = *tips->_fillingImgAnimator;
+    EXPECT_TRUE(bar.HasParameter("AnimSpeed"));
+    EXPECT_TRUE(bar.HasParameter("StartFillingUp"));
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(hotel.room(number).RoomExitDoor()->_showTipUiOnDoorOpen, number <= 3);
+    }
+
+    // Using the first door pauses the game for the tip, then the rating request comes.
+    hotel.room(1).RoomExitDoor()->InteractWithObject();
+    EXPECT_EQ(hotel.app.timeScale(), 0.0f);
+    EXPECT_TRUE(Hotel::Shown(tips->_contentPanelObj));
+    EXPECT_EQ(tips->_tipsUiCanvas->sortingOrder(), TutoTipsUIManager::kShownSortingOrder);
+    EXPECT_FALSE(tips->_tipContentTextSpot->text().empty());
+    const double from = hotel.app.time().unscaledTime;
+    while (hotel.app.timeScale() == 0.0f && hotel.app.time().unscaledTime - from < 5)
+        hotel.Frames(1);
+    EXPECT_NEAR(hotel.app.time().unscaledTime - from, RotatingDoor::kTipDuration, kFrame + 1e-6);
+    EXPECT_FALSE(Hotel::Shown(tips->_contentPanelObj));
+    bool asked = false;
+    for (const auto& e : hotel.app.trace().EventsOfKind("services"))
+        asked = asked || e.text == "RequestGameRating";
+    EXPECT_TRUE(asked);
+}
+
+TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts) {
+    Hotel hotel;
+    GameplayManager& m = hotel.manager();
+    auto* seven = hotel.roomObj(7).GetComponent<R7RefsSetter>();
+    auto* nine = hotel.roomObj(9).GetComponent<R9RefsSetter>();
+    auto* sixteen = hotel.roomObj(16).GetComponent<R16RefsSetter>();
+    auto* chaseOne = hotel.roomObj(37).GetComponent<R37RefsSetter>();
+    auto* chaseTwo = hotel.roomObj(87).GetComponent<R87RefsSetter>();
+    ASSERT_TRUE(seven && nine && sixteen && chaseOne && chaseTwo);
+
+    // Nothing is handed over at start, and what the rooms name waits hidden; only the hiding
+    // sign of room 7 is up from the start.
+    EXPECT_FALSE(m._roomSevenAmbushMonsterObj);
+    EXPECT_FALSE(m._eyesMonsterAiController);
+    EXPECT_TRUE(Hotel::Shown(seven->_roomSevenTutoCanvasObj));
+    for (const auto* hidden :
+         {&seven->_roomSevenAmbushMonsterObj, &nine->_magicWandTutoCanvasObj,
+          &nine->_roomNineAmbushMonsterObj, &sixteen->_roomSixteenAmbushMonsterObj,
+          &sixteen->_tutoInstructionsUIObj, &chaseOne->_monsterIntoVCamObj,
+          &chaseOne->_r43ColliderObj, &chaseOne->_tempRtLightObj, &chaseTwo->_monsterTwoIntoVCamObj,
+          &chaseTwo->_r93ColliderObj, &chaseTwo->_tempR87RtLightObj}) {
+        ASSERT_TRUE(*hidden);
+        EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->Path();
+    }
+    EXPECT_FALSE(chaseOne->_eyesMonsterAiController->gameObject().activeSelf());
+    EXPECT_FALSE(chaseTwo->_eyesMonsterAiTwoController->gameObject().activeSelf());
+
+    hotel.PutPlayerIn(7);
+    EXPECT_EQ(m._roomSevenAmbushMonsterObj.Get(), seven->_roomSevenAmbushMonsterObj.Get());
+    EXPECT_EQ(m._roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().Get());
+    EXPECT_TRUE(Hotel::Shown(m._roomSevenAmbushMonsterObj));  // the lesson's first step shows it
+}
+
+TEST(HotelWiringTest, TheSlideRoomsCarryTheirVolumeMarksAndFurniture) {
+    Hotel hotel;
+    for (int number : HotelWiring::kSlideRooms) {
+        SCOPED_TRACE(number);
+        engine::Transform* volume = hotel.room(number).transform().Find("Slide Trigger");
+        ASSERT_NE(volume, nullptr);
+        auto* slide = volume->gameObject().GetComponent<MakePlayerSlide>();
+        auto* box = volume->gameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(slide && box);
+        EXPECT_TRUE(box->isTrigger());
+        EXPECT_TRUE(slide->_playerPosOne && slide->_playerOrientateOne);
+        EXPECT_TRUE(slide->_furnituresAnimator && slide->_furnituresSlideSfxPlayer);
+        EXPECT_TRUE(slide->_furnituresAnimator->HasParameter("Animate"));
+        EXPECT_EQ(slide->_onPlayerStartSlideEvent.ListenerCount(), 1u);
+        EXPECT_EQ(slide->_distanceToSlideForward, 2.5f);
+    }
+}
+
+}  // namespace
+}  // namespace wendrimar

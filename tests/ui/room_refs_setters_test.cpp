@@ -1,0 +1,184 @@
+// The per-room setters hand their scene fields to the run manager, in order, empty ones too.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/particle_effect.h"
+#include "gameplay/gameplay_manager.h"
+#include "gameplay/room_manager.h"
+#include "interaction/magic_wand_power_manager.h"
+#include "interaction/rotating_door.h"
+#include "monsters/ambush_monster_controller.h"
+#include "monsters/eyes_monster_ai_controller.h"
+#include "ui/r16_refs_setter.h"
+#include "ui/r37_refs_setter.h"
+#include "ui/r7_refs_setter.h"
+#include "ui/r87_refs_setter.h"
+#include "ui/r9_refs_setter.h"
+
+namespace wendrimar {
+namespace {
+
+using engine::Application;
+using engine::GameObject;
+using engine::Ref;
+
+// Built switched off, so that nothing of them wakes: only their handles matter here.
+template <class T>
+void Fill(Application& app, Ref<T>& field) {
+    GameObject& go = app.CreateGameObject("Referenced");
+    go.SetActive(false);
+    if constexpr (std::is_same_v<T, GameObject>)
+        field = Ref<T>(go);
+    else if constexpr (std::is_same_v<T, engine::Transform>)
+        field = Ref<T>(go.transform());
+    else
+        field = Ref<T>(go.AddComponent<T>());
+}
+
+// A pair a field: what the setter holds, what the run manager holds after the hand-over.
+using Pairs = std::vector<std::pair<const void*, const void*>>;
+template <class T>
+std::pair<const void*, const void*> P(const Ref<T>& given, const Ref<T>& held) {
+    return {given.Get(), held.Get()};
+}
+
+// Builds the setter (its fields filled or left empty), runs its operation and pairs its fields
+// with the run manager's, in the order of the hand-over.
+struct SetterCase {
+    const char* name;
+    std::function<Pairs(Application&, GameplayManager&, bool fill)> run;
+};
+
+template <class Setter>
+Setter& Make(Application& app) {
+    return app.CreateGameObject("Setter").AddComponent<Setter>();
+}
+
+const SetterCase kCases[] = {
+    {"R7", [](Application& app, GameplayManager& m, bool fill) {
+         auto& s = Make<R7RefsSetter>(app);
+         if (fill) {
+             Fill(app, s._roomSevenAmbushMonsterObj), Fill(app, s._roomSevenManager);
+             Fill(app, s._roomSevenAmbushMonster), Fill(app, s._roomSevenTutoCanvasObj);
+             Fill(app, s._roomSevenExitDoor);
+         }
+         s.SetGameplayManagerRefsForR7();
+         return Pairs{P(s._roomSevenAmbushMonsterObj, m._roomSevenAmbushMonsterObj),
+                      P(s._roomSevenManager, m._roomSevenManager),
+                      P(s._roomSevenAmbushMonster, m._roomSevenAmbushMonster),
+                      P(s._roomSevenTutoCanvasObj, m._roomSevenTutoCanvasObj),
+                      P(s._roomSevenExitDoor, m._roomSevenExitDoor)};
+     }},
+    {"R9", [](Application& app, GameplayManager& m, bool fill) {
+         auto& s = Make<R9RefsSetter>(app);
+         if (fill) {
+             Fill(app, s._magicWandTutoCanvasObj), Fill(app, s._roomNineAmbushMonsterObj);
+             Fill(app, s._roomNineManager), Fill(app, s._roomNineAmbushMonster);
+             Fill(app, s._magicWandPowerManager), Fill(app, s._roomEightExitDoor);
+             Fill(app, s._roomNineExitDoor);
+         }
+         s.SetGameplayManagerRefsForR9();
+         return Pairs{P(s._magicWandTutoCanvasObj, m._magicWandTutoCanvasObj),
+                      P(s._roomNineAmbushMonsterObj, m._roomNineAmbushMonsterObj),
+                      P(s._roomNineManager, m._roomNineManager),
+                      P(s._roomNineAmbushMonster, m._roomNineAmbushMonster),
+                      P(s._magicWandPowerManager, m._magicWandPowerManager),
+                      P(s._roomEightExitDoor, m._roomEightExitDoor),
+                      P(s._roomNineExitDoor, m._roomNineExitDoor)};
+     }},
+    {"R16", [](Application& app, GameplayManager& m, bool fill) {
+         auto& s = Make<R16RefsSetter>(app);
+         if (fill) {
+             Fill(app, s._roomSixteenAmbushMonsterObj), Fill(app, s._roomSixteenManager);
+             Fill(app, s._roomSixteenAmbushMonster), Fill(app, s._roomFifteenDoorScript);
+             Fill(app, s._roomSixteenDoorScript), Fill(app, s._tutoInstructionsUIObj);
+         }
+         s.SetGameplayManagerRefsForR16();
+         return Pairs{P(s._roomSixteenAmbushMonsterObj, m._roomSixteenAmbushMonsterObj),
+                      P(s._roomSixteenManager, m._roomSixteenManager),
+                      P(s._roomSixteenAmbushMonster, m._roomSixteenAmbushMonster),
+                      P(s._roomFifteenDoorScript, m._roomFifteenDoorScript),
+                      P(s._roomSixteenDoorScript, m._roomSixteenDoorScript),
+                      P(s._tutoInstructionsUIObj, m._tutoInstructionsUIObj)};
+     }},
+    {"R37", [](Application& app, GameplayManager& m, bool fill) {
+         auto& s = Make<R37RefsSetter>(app);
+         if (fill) {
+             Fill(app, s._eyesMonsterAiController), Fill(app, s._lookAtMonsterSpawnPointTR);
+             Fill(app, s._eyesMonsterSpawnVfx), Fill(app, s._monsterIntoVCamObj);
+             Fill(app, s._room36ExitDoor), Fill(app, s._room37ExitDoor), Fill(app, s._room42ExitDoor);
+             Fill(app, s._r43ColliderObj), Fill(app, s._tempRtLightObj);
+         }
+         s.SetGameplayManagerRefsForR37();
+         return Pairs{P(s._eyesMonsterAiController, m._eyesMonsterAiController),
+                      P(s._lookAtMonsterSpawnPointTR, m._lookAtMonsterSpawnPointTR),
+                      P(s._eyesMonsterSpawnVfx, m._eyesMonsterSpawnVfx),
+                      P(s._monsterIntoVCamObj, m._monsterIntoVCamObj),
+                      P(s._room36ExitDoor, m._room36ExitDoor),
+                      P(s._room37ExitDoor, m._room37ExitDoor),
+                      P(s._room42ExitDoor, m._room42ExitDoor),
+                      P(s._r43ColliderObj, m._r43ColliderObj),
+                      P(s._tempRtLightObj, m._tempRtLightObj)};
+     }},
+    {"R87", [](Application& app, GameplayManager& m, bool fill) {
+         auto& s = Make<R87RefsSetter>(app);
+         if (fill) {
+             Fill(app, s._eyesMonsterAiTwoController), Fill(app, s._lookAtMonsterTwoSpawnPointTR);
+             Fill(app, s._eyesMonsterTwoSpawnVfx), Fill(app, s._monsterTwoIntoVCamObj);
+             Fill(app, s._room86ExitDoor), Fill(app, s._room87ExitDoor), Fill(app, s._room92ExitDoor);
+             Fill(app, s._r93ColliderObj), Fill(app, s._tempR87RtLightObj);
+         }
+         s.SetGameplayManagerRefsForR87();
+         return Pairs{P(s._eyesMonsterAiTwoController, m._eyesMonsterAiTwoController),
+                      P(s._lookAtMonsterTwoSpawnPointTR, m._lookAtMonsterTwoSpawnPointTR),
+                      P(s._eyesMonsterTwoSpawnVfx, m._eyesMonsterTwoSpawnVfx),
+                      P(s._monsterTwoIntoVCamObj, m._monsterTwoIntoVCamObj),
+                      P(s._room86ExitDoor, m._room86ExitDoor),
+                      P(s._room87ExitDoor, m._room87ExitDoor),
+                      P(s._room92ExitDoor, m._room92ExitDoor),
+                      P(s._r93ColliderObj, m._r93ColliderObj),
+                      P(s._tempR87RtLightObj, m._tempR87RtLightObj)};
+     }},
+};
+
+TEST(RoomRefsSettersTest, HandEveryFieldOverInOrderAndEmptyOnesOverwrite) {
+    for (const SetterCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Application app;
+        GameObject& managerObj = app.CreateGameObject("GameplayManager");
+        GameplayManager& manager = managerObj.AddComponent<GameplayManager>();
+
+        for (int pass = 0; pass < 2; ++pass) {  // a second run hands over the same again
+            for (const auto& [given, held] : c.run(app, manager, true)) {
+                EXPECT_NE(given, nullptr);
+                EXPECT_EQ(held, given);
+            }
+        }
+        for (const auto& [given, held] : c.run(app, manager, false)) {
+            EXPECT_EQ(given, nullptr);
+            EXPECT_EQ(held, nullptr);
+        }
+    }
+}
+
+TEST(RoomRefsSettersTest, WithoutARunManagerNothingIsHandedOver) {
+    for (const SetterCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Application app;
+        // A manager that is not the scene's registered one must not be written either.
+        GameObject& stray = app.CreateGameObject("Stray");
+        stray.SetActive(false);
+        GameplayManager& unregistered = stray.AddComponent<GameplayManager>();
+        ASSERT_EQ(GameplayManager::Instance(app), nullptr);
+        for (const auto& pair : c.run(app, unregistered, true)) EXPECT_EQ(pair.second, nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace wendrimar

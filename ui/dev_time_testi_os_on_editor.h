@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace wendrimar {
+
+// A level-design marker with nothing in it: it only flags an object for the phone checks made
+// while the game was built.
+class DevTimeTestiOsOnEditor : public engine::Component {};
+
+}  // namespace wendrimar

@@ -1,0 +1,75 @@
+#include "ui/tuto_tips_ui_manager.h"
+
+#include "engine/animator.h"
+#include "engine/application.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/single_instance.h"
+#include "engine/text.h"
+
+namespace wendrimar {
+
+TutoTipsUIManager* TutoTipsUIManager::Instance(engine::Application& app) {
+    return engine::LiveInstance<TutoTipsUIManager>(app);
+}
+
+void TutoTipsUIManager::Awake() {
+    engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
+}
+
+void TutoTipsUIManager::Start() {
+    ControlTipsPanelState(false);
+}
+
+void TutoTipsUIManager::ShowTipPanelForAWhile(float delay) {
+    StartCoroutine(ShowTipForDelay(delay));
+}
+
+void TutoTipsUIManager::ControlTipsPanelState(bool on) {
+    if (engine::Canvas* canvas = _tipsUiCanvas.Get())
+        canvas->SetSortingOrder(on ? kShownSortingOrder : kHiddenSortingOrder);
+    if (engine::GameObject* panel = _contentPanelObj.Get()) panel->SetActive(on);
+}
+
+engine::Routine TutoTipsUIManager::ShowTipForDelay(float theDelay) {
+    App().SetTimeScale(0.0f);
+    // Without any tip there is nothing to show: the pause alone runs its course.
+    const bool hasTip = !_tipsList.empty();
+    if (hasTip) {
+        lastTipIndex = DrawTipIndex();
+        if (engine::Text* text = _tipContentTextSpot.Get())
+            text->SetText(_tipsList[static_cast<std::size_t>(lastTipIndex)]);
+        ControlTipsPanelState(true);
+        if (engine::Animator* bar = _fillingImgAnimator.Get()) {
+            bar->SetFloat(kAnimSpeedParameter, theDelay > 0.0f ? 1.0f / theDelay : 1.0f);
+            bar->SetBool(kStartFillingParameter, true);
+        }
+    }
+    co_await engine::WaitForSecondsRealtime(theDelay);
+
+    if (hasTip) {
+        ControlTipsPanelState(false);
+        if (engine::Animator* bar = _fillingImgAnimator.Get())
+            bar->SetBool(kStartFillingParameter, false);
+    }
+    App().SetTimeScale(1.0f);
+    if (hasTip) RequestGameRating();
+}
+
+int TutoTipsUIManager::DrawTipIndex() {
+    const int count = static_cast<int>(_tipsList.size());
+    // A single tip cannot differ from itself: drawing until it did would never end.
+    if (count == 1) return 0;
+    int index = lastTipIndex;
+    while (index == lastTipIndex) index = App().random().Range(0, count);
+    return index;
+}
+
+void TutoTipsUIManager::RequestGameRating() {
+    // The rating prompts are not part of the game yet: the request is recorded as the run
+    // manager records its own, and whoever adds them answers it.
+    App().trace().Record("services", "RequestGameRating",
+                         {{"manager", "NewRatingManager"}, {"delivered", "false"}});
+}
+
+}  // namespace wendrimar
