@@ -92,7 +92,7 @@ BookShelves& BuildShelf(Application& app, Transform* root, const RoomPlacement& 
     return books;
 }
 
-PickableKeyCube& BuildKeyCube(Application& app, Transform* parent, int color, Vector3 at) {
+PickableKeyCube& KeyCube(Application& app, Transform* parent, int color, Vector3 at) {
     GameObject& cube = Child(app, parent, std::string("KeyCube ") + ColorLabel(color), at);
     cube.SetTag(tags::kInteractable);
     cube.SetLayer(layers::kInteractable);
@@ -158,9 +158,9 @@ GameObject& SetCubeTemplate(Application& app, Transform* parent, int color) {
     return cube;
 }
 
-DoorOpenerlPanel& BuildPanel(Application& app, Transform* root, const RoomPlacement& placed, RotatingDoor* exit) {
-    GameObject& panelObj = Child(app, root, "Key Cube Panel", placed.At(kPanelAt[0], 1.3f, kPanelAt[1]));
-    panelObj.transform().SetRotation(engine::Quaternion::Euler({0, placed.yaw(), 0}));
+DoorOpenerlPanel& Panel(Application& app, Transform* root, Vector3 at, float yaw, RotatingDoor* exit) {
+    GameObject& panelObj = Child(app, root, "Key Cube Panel", at);
+    panelObj.transform().SetRotation(engine::Quaternion::Euler({0, yaw, 0}));
     panelObj.SetTag(tags::kInteractable);
     panelObj.SetLayer(layers::kInteractable);
     panelObj.AddComponent<engine::BoxCollider>().SetSize({1.0f, 0.8f, 0.1f});
@@ -176,7 +176,6 @@ DoorOpenerlPanel& BuildPanel(Application& app, Transform* root, const RoomPlacem
     panel._keyCubesLocalRotation = {0, 45, 0};
     panel._keyCubeLocalScale = 0.08f;
     panel._libraryExitDoor = Ref<RotatingDoor>(exit);
-    Child(app, root, "Panel Approach", placed.At(kPanelAt[0], 0, kPanelAt[1] - 0.9f));
     return panel;
 }
 
@@ -225,6 +224,15 @@ Ref<GameObject> Tutorial(Application& app, Transform& canvas, const char* name, 
 
 }  // namespace
 
+PickableKeyCube& HotelLibrary::BuildKeyCube(Application& app, Transform* parent, int color, Vector3 at) {
+    return KeyCube(app, parent, color, at);
+}
+
+DoorOpenerlPanel& HotelLibrary::BuildExitPanel(Application& app, Transform* parent, Vector3 at, float yaw,
+                                               RotatingDoor* exitDoor) {
+    return Panel(app, parent, at, yaw, exitDoor);
+}
+
 void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacement& placed,
                          GameplayManager& manager, MobileRigBtnsRefs& rig, Transform& canvas,
                          PlayerMoveController& player) {
@@ -251,7 +259,7 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     GameObject& libraryObj = app.CreateGameObject("Library", root);
     std::vector<Ref<GameObject>> cubes;
     for (int color = 0; color < kKeyCubeColorCount; ++color)
-        cubes.emplace_back(BuildKeyCube(app, &libraryObj.transform(), color,
+        cubes.emplace_back(KeyCube(app, &libraryObj.transform(), color,
                                         spots[static_cast<std::size_t>(color)]->position()).gameObject());
 
     std::vector<Ref<HideInClosetController>> closets;
@@ -259,7 +267,8 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
         closets.emplace_back(BuildCloset(app, root, placed, static_cast<int>(i + 1), kClosets[i]));
 
     RotatingDoor* exit = room.RoomExitDoor().Get();
-    BuildPanel(app, root, placed, exit);
+    Panel(app, root, placed.At(kPanelAt[0], 1.3f, kPanelAt[1]), placed.yaw(), exit);
+    Child(app, root, "Panel Approach", placed.At(kPanelAt[0], 0, kPanelAt[1] - 0.9f));
     if (exit != nullptr) {
         // Only the panel opens the way on; the first swing open ends the challenge.
         exit->_doorIsLocked = true;

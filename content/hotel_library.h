@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/vector3.h"
+
 namespace engine {
 class Application;
 class Transform;
@@ -7,7 +9,10 @@ class Transform;
 
 namespace wendrimar {
 
+class DoorOpenerlPanel;
 class GameplayManager;
+class PickableKeyCube;
+class RotatingDoor;
 class MobileRigBtnsRefs;
 class PlayerMoveController;
 class RoomManager;
@@ -28,6 +33,13 @@ public:
     static void Build(engine::Application& app, RoomManager& room, const RoomPlacement& placed,
                       GameplayManager& manager, MobileRigBtnsRefs& rig, engine::Transform& canvas,
                       PlayerMoveController& player);
+
+    // The pieces, for the room and for tests: a key cube of a colour (0 red to 7 purple) with its
+    // sparkles switched off, and the exit panel with its eight cube templates and slots.
+    static PickableKeyCube& BuildKeyCube(engine::Application& app, engine::Transform* parent, int color,
+                                         engine::Vector3 at);
+    static DoorOpenerlPanel& BuildExitPanel(engine::Application& app, engine::Transform* parent,
+                                            engine::Vector3 at, float yaw, RotatingDoor* exitDoor);
 };
 
 }  // namespace wendrimar

@@ -46,12 +46,15 @@ void BigLibraryRoom::RewardPlayerForWatchingVideoAdForHelp() {
     // would spend the reward on an empty spot, so the first cube still lying about gets it.
     for (const auto& script : _pickabeKeyCubesScripts) {
         PickableKeyCube* cube = script.Get();
-        if (cube == nullptr || cube->IsDestroying() || !cube->ItemIsShown() || cube->IsFairiesVFXOn())
-            continue;
+        if (!StillLyingAbout(cube) || cube->IsFairiesVFXOn()) continue;
         cube->ActivateFairiesVfxSystem();
         break;
     }
     RefreshKeyCubes();
+}
+
+bool BigLibraryRoom::StillLyingAbout(const PickableKeyCube* cube) {
+    return cube != nullptr && !cube->IsDestroying() && cube->ItemIsShown();
 }
 
 void BigLibraryRoom::RefreshKeyCubes() {
@@ -63,8 +66,9 @@ void BigLibraryRoom::RefreshKeyCubes() {
 bool BigLibraryRoom::AnyCubeWithoutHelp() const {
     return std::any_of(_pickabeKeyCubesScripts.begin(), _pickabeKeyCubesScripts.end(),
                        [](const engine::Ref<PickableKeyCube>& script) {
+                           // A picked-up cube waiting for its refresh needs no help either.
                            const PickableKeyCube* cube = script.Get();
-                           return cube != nullptr && !cube->IsFairiesVFXOn();
+                           return StillLyingAbout(cube) && !cube->IsFairiesVFXOn();
                        });
 }
 

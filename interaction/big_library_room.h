@@ -52,6 +52,8 @@ public:
     bool AnyCubeWithoutHelp() const;
 
 private:
+    // Not picked up and not going away: a cube the help can still point at.
+    static bool StillLyingAbout(const PickableKeyCube* cube);
     void RebuildKeyCubeScripts();
     void HideHelpFrame();
 };
