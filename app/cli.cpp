@@ -10,6 +10,7 @@
 
 #include "app/cipher_command.h"
 #include "app/game_runner.h"
+#include "app/terminal_text.h"
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
 #include "engine/file_store.h"
@@ -41,6 +42,13 @@ CLI::Validator FiniteNumber() {
 }
 
 int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    // A length that rounds to no frame (1e-9) or past any count (1e300) would run nothing or
+    // wrap round; neither is what was asked for.
+    if (options.seconds && !GameRunner::FramesForSeconds(*options.seconds, options.frameSeconds)) {
+        err << "wendrimar play: --seconds " << *options.seconds << " is not from one frame ("
+            << options.frameSeconds << " s) to " << GameRunner::kMaxFrames << " frames\n";
+        return 1;
+    }
     std::optional<std::string> script;
     if (!options.scriptFile.empty()) {
         script = ReadWholeFile(options.scriptFile);
@@ -92,7 +100,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             }
         }
         if (!failure.empty()) {
-            err << "wendrimar play: " << failure << '\n';
+            err << "wendrimar play: " << EscapeForTerminal(failure) << '\n';
             return 2;
         }
     } catch (const std::exception& e) {

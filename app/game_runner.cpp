@@ -12,6 +12,7 @@
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "content/scene_catalog.h"
+#include "engine/whole_number.h"
 #include "engine/file_store.h"
 #include "engine/physics_world.h"
 #include "engine/preferences.h"
@@ -129,8 +130,14 @@ void GameRunner::RunFrame() {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(options_.frameSeconds));
 }
 
+std::optional<std::int64_t> GameRunner::FramesForSeconds(double seconds, double frameSeconds) {
+    std::optional<std::int64_t> frames = engine::ToWhole<std::int64_t>(std::round(seconds / frameSeconds));
+    if (!frames || *frames < 1 || *frames > kMaxFrames) return std::nullopt;
+    return frames;
+}
+
 std::optional<std::int64_t> GameRunner::FrameLimit() const {
-    if (options_.seconds) return std::llround(*options_.seconds / options_.frameSeconds);
+    if (options_.seconds) return FramesForSeconds(*options_.seconds, options_.frameSeconds);
     return options_.frames;
 }
 

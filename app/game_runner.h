@@ -40,6 +40,11 @@ public:
     // Deletes the saved game: the preferences and the files the game writes.
     void ForgetSavedGame();
 
+    // The longest run the command line may ask for: a year of frames, far past any script.
+    static constexpr std::int64_t kMaxFrames = std::int64_t{60} * 60 * 60 * 24 * 365;
+    // The frames that many seconds take, or nullopt when that is not from 1 to kMaxFrames.
+    static std::optional<std::int64_t> FramesForSeconds(double seconds, double frameSeconds);
+
 private:
     // The frames asked for by --frames or --seconds; none when neither was given.
     std::optional<std::int64_t> FrameLimit() const;

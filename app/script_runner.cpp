@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/script_runner_support.h"
+#include "engine/whole_number.h"
 #include "engine/number_format.h"
 #include "engine/trace.h"
 #include "engine/ui_driver.h"
@@ -249,9 +250,9 @@ ScriptRunner::Step ScriptRunner::Wait(const ScriptCommand& c) {
 
 ScriptRunner::Step ScriptRunner::WaitFrames(const ScriptCommand& c) {
     auto v = Number(c.args[0]);
-    if (!v || *v < 0) return Fail(c, "\"" + c.args[0] + "\" is not a frame count");
-    return app_.time().frameCount - startedFrame_ >= static_cast<std::int64_t>(*v) ? Step::Next
-                                                                                : Step::Wait;
+    std::optional<std::int64_t> frames = v ? engine::ToWhole<std::int64_t>(*v) : std::nullopt;
+    if (!frames || *frames < 0) return Fail(c, "\"" + c.args[0] + "\" is not a frame count");
+    return app_.time().frameCount - startedFrame_ >= *frames ? Step::Next : Step::Wait;
 }
 
 ScriptRunner::Step ScriptRunner::WaitScene(const ScriptCommand& c) {
@@ -269,9 +270,10 @@ ScriptRunner::Step ScriptRunner::WaitShownOrHidden(const ScriptCommand& c) {
 }
 
 ScriptRunner::Step ScriptRunner::WaitRoom(const ScriptCommand& c) {
-    auto room = Number(c.args[0]);
+    auto v = Number(c.args[0]);
+    std::optional<int> room = v ? engine::ToWhole<int>(*v) : std::nullopt;
     if (!room) return Fail(c, "\"" + c.args[0] + "\" is not a room number");
-    return WaitFor(c, [&] { return CurrentRoom(app_) == static_cast<int>(*room); },
+    return WaitFor(c, [&] { return CurrentRoom(app_) == *room; },
                    script_support::kDefaultTimeout, "room " + c.args[0]);
 }
 

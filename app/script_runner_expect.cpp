@@ -4,6 +4,7 @@
 
 #include "app/script_runner.h"
 #include "app/script_runner_support.h"
+#include "engine/whole_number.h"
 #include "engine/audio_mixer.h"
 #include "engine/audio_source.h"
 #include "engine/button.h"
@@ -295,7 +296,7 @@ ScriptRunner::Finding ScriptRunner::ExpectCount(std::string_view, const Args& a)
     std::size_t count = 0;
     for (std::size_t i = from; i < seen_.size(); ++i)
         if (seen_[i].kind == a[0] && seen_[i].text.find(a[1]) != std::string::npos) ++count;
-    if (count == static_cast<std::size_t>(*n)) return {};
+    if (engine::ToWhole<std::size_t>(*n) == count) return {};
     return std::to_string(count) + " " + a[0] + " lines with " + Quoted(a[1]) + " " + since +
            ", not " + a[2];
 }

@@ -47,8 +47,9 @@ ScriptRunner::Step ScriptRunner::Services(const ScriptCommand& c) {
             return Step::Next;
         }
     }
-    return Fail(c, "usage: tracking allow|deny | consent required on|off | consent update "
-                   "ok|error|hold | consent form ok|error");
+    return Fail(c,
+                "usage: tracking allow|deny | consent required on|off | consent update "
+                "ok|error|hold | consent form ok|error");
 }
 
 ScriptRunner::Finding ScriptRunner::ExpectEvent(std::string_view, const Args& a) {

@@ -6,17 +6,22 @@ namespace engine {
 
 const char* ToString(NetworkReachability reachability) {
     switch (reachability) {
-        case NetworkReachability::NotReachable: return "not reachable";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "carrier data";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: return "local area network";
+        case NetworkReachability::NotReachable:
+            return "not reachable";
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "carrier data";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "local area network";
     }
     return "unknown";
 }
 
 const char* ToString(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::Android: return "android";
-        case RuntimePlatform::IPhonePlayer: return "ios";
+        case RuntimePlatform::Android:
+            return "android";
+        case RuntimePlatform::IPhonePlayer:
+            return "ios";
     }
     return "unknown";
 }

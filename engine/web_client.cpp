@@ -14,10 +14,14 @@ namespace engine {
 
 const char* ToString(WebResult::Outcome outcome) {
     switch (outcome) {
-        case WebResult::Outcome::Success: return "success";
-        case WebResult::Outcome::HttpError: return "HTTP error";
-        case WebResult::Outcome::ConnectionError: return "connection error";
-        case WebResult::Outcome::Undecodable: return "undecodable";
+        case WebResult::Outcome::Success:
+            return "success";
+        case WebResult::Outcome::HttpError:
+            return "HTTP error";
+        case WebResult::Outcome::ConnectionError:
+            return "connection error";
+        case WebResult::Outcome::Undecodable:
+            return "undecodable";
     }
     return "unknown";
 }
@@ -35,7 +39,7 @@ bool IsWebAddress(std::string_view url) {
         head += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
     const std::size_t rest = head.rfind("https://", 0) == 0  ? 8
                              : head.rfind("http://", 0) == 0 ? 7
-                                                              : 0;
+                                                             : 0;
     return rest != 0 && url.size() > rest;
 }
 
@@ -46,9 +50,12 @@ std::string Describe(const WebResult& result) {
         case WebResult::Outcome::Success:
             return std::to_string(result.status) + ", " + std::to_string(result.body.size()) +
                    " bytes";
-        case WebResult::Outcome::HttpError: return "HTTP " + std::to_string(result.status);
-        case WebResult::Outcome::ConnectionError: return "connection error: " + result.error;
-        case WebResult::Outcome::Undecodable: return "undecodable picture: " + result.error;
+        case WebResult::Outcome::HttpError:
+            return "HTTP " + std::to_string(result.status);
+        case WebResult::Outcome::ConnectionError:
+            return "connection error: " + result.error;
+        case WebResult::Outcome::Undecodable:
+            return "undecodable picture: " + result.error;
     }
     return "?";
 }
@@ -73,9 +80,13 @@ void WebClient::SetTransport(Transport transport) {
     transport_ = transport ? std::move(transport) : Transport(&CurlGet);
 }
 
-WebRequestPtr WebClient::Get(std::string url) { return Start(std::move(url), false); }
+WebRequestPtr WebClient::Get(std::string url) {
+    return Start(std::move(url), false);
+}
 
-WebRequestPtr WebClient::GetPicture(std::string url) { return Start(std::move(url), true); }
+WebRequestPtr WebClient::GetPicture(std::string url) {
+    return Start(std::move(url), true);
+}
 
 WebRequestPtr WebClient::Start(std::string url, bool picture) {
     auto job = std::make_shared<Job>();
@@ -166,7 +177,8 @@ void WebClient::Deliver(Job& job) {
         result = std::move(job.result);
     }
     trace_.Record("web", "reply " + job.call.url + ": " + Describe(result),
-                  {{"url", job.call.url}, {"outcome", ToString(result.outcome)},
+                  {{"url", job.call.url},
+                   {"outcome", ToString(result.outcome)},
                    {"status", std::to_string(result.status)}});
     job.request->result_ = std::move(result);
     job.request->done_ = true;

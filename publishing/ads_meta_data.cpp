@@ -36,7 +36,8 @@ engine::Json AdsMetaData::ToJson() const {
     out["MediationBannerPos"] = MediationBannerPos;
     out["DirectBannerPos"] = DirectBannerPos;
     out["useSdkBannerI7"] = useSdkBannerI7;
-    out["alienSdkBannerWareArm"] = alienSdkBannerWareArm ? engine::Json(*alienSdkBannerWareArm) : engine::Json(nullptr);
+    out["alienSdkBannerWareArm"] =
+        alienSdkBannerWareArm ? engine::Json(*alienSdkBannerWareArm) : engine::Json(nullptr);
     out["InterstitialCoolDown"] = InterstitialCoolDown;
     out["intelCoreI9"] = intelCoreI9;
     out["alienWareArm"] = alienWareArm ? engine::Json(*alienWareArm) : engine::Json(nullptr);

@@ -60,6 +60,8 @@ engine::Json AllGameMetaData::ToJson() const {
     return out;
 }
 
-std::string AllGameMetaData::ToCacheText() const { return engine::DumpJsonIndented(ToJson(), 2); }
+std::string AllGameMetaData::ToCacheText() const {
+    return engine::DumpJsonIndented(ToJson(), 2);
+}
 
 }  // namespace wendrimar

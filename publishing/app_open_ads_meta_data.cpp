@@ -20,7 +20,8 @@ engine::Json AppOpenAdsMetaData::ToJson() const {
     out["ActivateAppOpenAds"] = ActivateAppOpenAds;
     out["AppOpenInMainMenuFreq"] = AppOpenInMainMenuFreq;
     out["intelCoreI10"] = intelCoreI10;
-    out["alienWareOpenArm"] = alienWareOpenArm ? engine::Json(*alienWareOpenArm) : engine::Json(nullptr);
+    out["alienWareOpenArm"] =
+        alienWareOpenArm ? engine::Json(*alienWareOpenArm) : engine::Json(nullptr);
     out["showGdprOptions"] = showGdprOptions;
     return out;
 }

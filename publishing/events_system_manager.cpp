@@ -132,7 +132,8 @@ void EventsSystemManager::ApplyDocument() {
         engine::FileStore::Result deleted = files.Delete(cacheFileName);
         if (!deleted) throw std::runtime_error("cache file: " + deleted.error);
     }
-    engine::FileStore::Result written = files.WriteText(cacheFileName, _readAllGameMetaData->ToCacheText());
+    engine::FileStore::Result written =
+        files.WriteText(cacheFileName, _readAllGameMetaData->ToCacheText());
     if (!written) throw std::runtime_error("cache file: " + written.error);
     DispatchMetaData();
     metaDataApplied = true;

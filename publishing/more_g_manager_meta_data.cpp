@@ -15,7 +15,8 @@ MoreGManagerMetaData MoreGManagerMetaData::FromJson(const engine::Json& json) {
 engine::Json MoreGManagerMetaData::ToJson() const {
     engine::Json out = engine::Json::object();
     out["PromoteMoreGIsON"] = PromoteMoreGIsON;
-    out["MoreGJsonFileName"] = MoreGJsonFileName ? engine::Json(*MoreGJsonFileName) : engine::Json(nullptr);
+    out["MoreGJsonFileName"] =
+        MoreGJsonFileName ? engine::Json(*MoreGJsonFileName) : engine::Json(nullptr);
     return out;
 }
 

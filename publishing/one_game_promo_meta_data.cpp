@@ -18,7 +18,8 @@ engine::Json OneGamePromoMetaData::ToJson() const {
     engine::Json out = engine::Json::object();
     out["PromoOneGameIsON"] = PromoOneGameIsON;
     out["PromoIconLink"] = PromoIconLink ? engine::Json(*PromoIconLink) : engine::Json(nullptr);
-    out["TargetAppStoreLink"] = TargetAppStoreLink ? engine::Json(*TargetAppStoreLink) : engine::Json(nullptr);
+    out["TargetAppStoreLink"] =
+        TargetAppStoreLink ? engine::Json(*TargetAppStoreLink) : engine::Json(nullptr);
     out["PromoTitleText"] = PromoTitleText ? engine::Json(*PromoTitleText) : engine::Json(nullptr);
     return out;
 }

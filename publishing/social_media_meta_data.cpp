@@ -17,9 +17,12 @@ SocialMediaMetaData SocialMediaMetaData::FromJson(const engine::Json& json) {
 engine::Json SocialMediaMetaData::ToJson() const {
     engine::Json out = engine::Json::object();
     out["SocialPromotionIsON"] = SocialPromotionIsON;
-    out["YoutubeChannelLink"] = YoutubeChannelLink ? engine::Json(*YoutubeChannelLink) : engine::Json(nullptr);
-    out["DiscordServerLink"] = DiscordServerLink ? engine::Json(*DiscordServerLink) : engine::Json(nullptr);
-    out["TwitterProfileLink"] = TwitterProfileLink ? engine::Json(*TwitterProfileLink) : engine::Json(nullptr);
+    out["YoutubeChannelLink"] =
+        YoutubeChannelLink ? engine::Json(*YoutubeChannelLink) : engine::Json(nullptr);
+    out["DiscordServerLink"] =
+        DiscordServerLink ? engine::Json(*DiscordServerLink) : engine::Json(nullptr);
+    out["TwitterProfileLink"] =
+        TwitterProfileLink ? engine::Json(*TwitterProfileLink) : engine::Json(nullptr);
     return out;
 }
 

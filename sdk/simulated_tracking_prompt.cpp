@@ -31,8 +31,8 @@ void SimulatedTrackingPrompt::RequestAuthorization(Callback callback) {
 
 void SimulatedTrackingPrompt::Answer(bool allow) {
     status_ = allow ? Status::Authorized : Status::Denied;
-    app_->trace().Record("sdk", allow ? "tracking authorisation allowed"
-                                      : "tracking authorisation denied");
+    app_->trace().Record(
+        "sdk", allow ? "tracking authorisation allowed" : "tracking authorisation denied");
     std::vector<Callback> answered;
     answered.swap(waiting_);
     for (Callback& callback : answered)

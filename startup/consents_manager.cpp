@@ -3,9 +3,9 @@
 #include "startup/consents_manager.h"
 
 #include "engine/application.h"
+#include "engine/json_record_reader.h"
 #include "engine/single_instance.h"
 #include "engine/web_client.h"
-#include "engine/json_record_reader.h"
 #include "startup/consent_manager_ios_att.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/remote_origin.h"
@@ -114,8 +114,12 @@ std::string ConsentsManager::BuildConsentUrlSuffix() const {
     return TextDecryptor(App().context().Get<TextCipherSettings>()).DecryptText(kConsentUrlSuffix);
 }
 
-void ConsentsManager::OnIosAttDone() { iOSConsentHasBeenGathered = true; }
+void ConsentsManager::OnIosAttDone() {
+    iOSConsentHasBeenGathered = true;
+}
 
-void ConsentsManager::OnAdsConsentDone() { adsConsentHasBeenGathered = true; }
+void ConsentsManager::OnAdsConsentDone() {
+    adsConsentHasBeenGathered = true;
+}
 
 }  // namespace wendrimar

@@ -116,7 +116,8 @@ public:
     // --- Pop-up ----------------------------------------------------------------------------------
     void ShowCustomGdprPopUpBeforeCmp(Callback callback);
 
-    // --- Handlers bound by the manager itself ------------------------------------------------------
+    // --- Handlers bound by the manager itself
+    // ------------------------------------------------------
     void OnIAcceptBtnClicked();
     void OnBoxStyleConsentBtnClicked();
     void OnPrivacyPolicyBtnClicked();

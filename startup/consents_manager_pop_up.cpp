@@ -91,7 +91,8 @@ void ConsentsManager::ShowCustomGdprPopUpBeforeCmp(Callback callback) {
             if (!forceAcceptToContinue) {
                 With(_sdkStylePlayNowText,
                      [](engine::Text& t) { t.SetColor(engine::Color::white()); });
-                With(_sdkStylePlayNowBtnImage, [this](engine::Image& i) { i.SetColor(_blueBtnColor); });
+                With(_sdkStylePlayNowBtnImage,
+                     [this](engine::Image& i) { i.SetColor(_blueBtnColor); });
                 With(_sdkStylePlayNowBtn, [](engine::Button& b) { b.SetInteractable(true); });
             }
             sdk::SdkServices::Of(App()).eventAnalytics->CustomEvent("GDPR_MyPopUp_SHOWN");
@@ -146,21 +147,25 @@ void ConsentsManager::OnBoxStyleConsentBtnClicked() {
         With(_sdkStyleConsentBtnImage, [this](engine::Image& i) { i.SetColor(_blueBtnColor); });
         With(_sdkStyleConsentText, [](engine::Text& t) { t.SetColor(engine::Color::white()); });
         if (forceAcceptToContinue) {
-            With(_sdkStylePlayNowBtnImage, [this](engine::Image& i) { i.SetColor(_greyTextColor); });
+            With(_sdkStylePlayNowBtnImage,
+                 [this](engine::Image& i) { i.SetColor(_greyTextColor); });
             With(_sdkStylePlayNowBtn, [](engine::Button& b) { b.SetInteractable(false); });
             With(_sdkStylePlayNowText, [this](engine::Text& t) { t.SetColor(_greyTextColor); });
         }
         return;
     }
     acceptToggled = true;
-    With(_sdkStyleConsentBtnImage, [this](engine::Image& i) { i.SetColor(_btnAcceptedGreenColor); });
+    With(_sdkStyleConsentBtnImage,
+         [this](engine::Image& i) { i.SetColor(_btnAcceptedGreenColor); });
     With(_sdkStylePlayNowBtnImage, [this](engine::Image& i) { i.SetColor(_blueBtnColor); });
     With(_sdkStylePlayNowBtn, [](engine::Button& b) { b.SetInteractable(true); });
     With(_sdkStylePlayNowText, [](engine::Text& t) { t.SetColor(engine::Color::white()); });
     With(_sdkStyleConsentText, [this](engine::Text& t) { t.SetColor(_greyTextColor); });
 }
 
-void ConsentsManager::OnPrivacyPolicyBtnClicked() { OpenPrivacyPolicy(); }
+void ConsentsManager::OnPrivacyPolicyBtnClicked() {
+    OpenPrivacyPolicy();
+}
 
 void ConsentsManager::OpenPrivacyPolicy() {
     PlayClickSound();

@@ -85,8 +85,7 @@ public:
 
     // --- Remote metadata -------------------------------------------------------------------------
     void SetSpecialDirectRemoteData(bool useRemoteBannerUnit,
-                                    const std::optional<std::string>& bannerUnit,
-                                    bool showOptions);
+                                    const std::optional<std::string>& bannerUnit, bool showOptions);
     void AfterMetadataGrabbing(const AppOpenAdsMetaData& section, bool wanted);
     void OnMetaDataGrabFail();
 

@@ -125,7 +125,9 @@ void DirectAdsManager::InitTheMobileAdsSdk() {
     OnSdkInitialized();
 }
 
-void DirectAdsManager::OnSdkInitialized() { sdkInitialized = true; }
+void DirectAdsManager::OnSdkInitialized() {
+    sdkInitialized = true;
+}
 
 void DirectAdsManager::RunOnMainThread(std::function<void()> step, bool switchOn) {
     MainThreadDispatcher* dispatcher = MainThreadDispatcher::Instance(App());

@@ -7,11 +7,12 @@
 
 namespace wendrimar {
 
-RemoteOrigin& RemoteOrigin::Of(engine::Application& app) { return app.context().Get<RemoteOrigin>(); }
+RemoteOrigin& RemoteOrigin::Of(engine::Application& app) {
+    return app.context().Get<RemoteOrigin>();
+}
 
 void RemoteOrigin::Use(engine::Application& app, std::string_view origin) {
-    Of(app).enciphered =
-        TextEncryptor(app.context().Get<TextCipherSettings>()).EncryptText(origin);
+    Of(app).enciphered = TextEncryptor(app.context().Get<TextCipherSettings>()).EncryptText(origin);
 }
 
 std::string RemoteOrigin::Plain(engine::Application& app) {

@@ -64,6 +64,42 @@ TEST_F(PlayCommandTest, UnwritableOutputFilesFailWithTheirNameAndReason) {
     }
 }
 
+// Lengths that would run nothing, or a count past any range, are refused before the run with a
+// message and a non-zero exit.
+TEST_F(PlayCommandTest, RunLengthsThatRunNothingAreRefused) {
+    for (const char* seconds : {"nan", "inf", "1e300", "1e-9", "0"}) {
+        SCOPED_TRACE(seconds);
+        PlayRun run = Play({"--data-dir", DataDir(), "--seconds", seconds, "--quiet"});
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find("--seconds"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Play({"--data-dir", DataDir(), "--seconds", "0.05", "--quiet"}).exitCode, 0);
+}
+
+// Script numbers beyond their range are errors of the script line, not waits that end at once
+// or never; and a script's bytes are shown escaped, never sent raw to the terminal.
+TEST_F(PlayCommandTest, ScriptNumbersOutOfRangeAndRawBytesAreReportedSafely) {
+    struct Case {
+        const char* script;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"wait-frames 1e19\n", "\"1e19\" is not a frame count"},
+        {"wait-room 2147483648\n", "\"2147483648\" is not a room number"},
+        {"wait nan\n", "nan"},
+        {"\x1b[2Jboom\n", "\\x1b[2Jboom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        WriteDataFile("case.play", c.script);
+        PlayRun run = Play({"--data-dir", DataDir(), "--quiet", "--script",
+                            (folder_ / "case.play").string()});
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+    }
+}
+
 // What the game does about a damaged file reaches a person: one line on standard error, even
 // with --quiet, and a `log` line in the trace file for tools and scripts.
 TEST_F(PlayCommandTest, WarningsArePrintedAndTracedEvenWhenQuiet) {

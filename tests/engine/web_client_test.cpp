@@ -72,11 +72,10 @@ TEST_F(WebClientTest, EndsInSuccessHttpErrorOrConnectionError) {
     app.web().settings().timeoutSeconds = 0.3;
     app.web().settings().bodyLimit = 1024;
     const StatusCase cases[] = {
-        {"/doc.json", Outcome::Success, 200},
-        {"/missing", Outcome::HttpError, 404},
-        {"/moved", Outcome::HttpError, 302},         // redirects are not followed
-        {"/silent", Outcome::ConnectionError, 0},    // time-out
-        {"/big", Outcome::ConnectionError, 0},       // over the body limit
+        {"/doc.json", Outcome::Success, 200},     {"/missing", Outcome::HttpError, 404},
+        {"/moved", Outcome::HttpError, 302},       // redirects are not followed
+        {"/silent", Outcome::ConnectionError, 0},  // time-out
+        {"/big", Outcome::ConnectionError, 0},     // over the body limit
     };
     for (const StatusCase& c : cases) {
         const WebResult result = Await(app.web().Get(server.Url(c.path)));
@@ -167,8 +166,7 @@ TEST_F(WebClientTest, OfflineAndNonWebAddressesNeverReachTheTransport) {
     for (const std::string& url : refused)
         EXPECT_EQ(Await(app.web().Get(url)).outcome, Outcome::ConnectionError) << url;
     app.settings().SetReachable(false);
-    EXPECT_EQ(Await(app.web().Get("http://127.0.0.1/doc.json")).outcome,
-              Outcome::ConnectionError);
+    EXPECT_EQ(Await(app.web().Get("http://127.0.0.1/doc.json")).outcome, Outcome::ConnectionError);
     EXPECT_EQ(calls.load(), 0);
 }
 

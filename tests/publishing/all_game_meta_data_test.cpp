@@ -10,9 +10,9 @@ namespace wendrimar {
 namespace {
 
 const char* const kSections[] = {
-    "socialMetaData",     "moreGamesPromMetaData", "internetMonitorMetaData",
+    "socialMetaData",       "moreGamesPromMetaData", "internetMonitorMetaData",
     "oneGamePromoMetaData", "ratingManagerMetaData", "crossPromoMetaData",
-    "adsMetaData",        "appOpenAdsMetaData",    "specialGameMetaData",
+    "adsMetaData",          "appOpenAdsMetaData",    "specialGameMetaData",
 };
 
 // A document with every section given as `{}`, and one section replaced by `section`.
@@ -79,7 +79,7 @@ TEST(AllGameMetaDataTest, EveryMissingOrNullSectionFailsTheWholeDocument) {
 
 TEST(AllGameMetaDataTest, WhatIsNoDocumentFails) {
     const char* const refused[] = {
-        "", "null", "[]", "garbage", "{\"socialMetaData\":{}",  // cut short
+        "",   "null", "[]", "garbage", "{\"socialMetaData\":{}",  // cut short
         "42",
     };
     for (const char* text : refused)

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "content/consent_scene.h"
 #include "engine/application.h"
 #include "engine/file_store.h"
 #include "engine/web_client.h"
-#include "publishing/remote_special_game_flags.h"
-#include "startup/consents_manager.h"
-#include "content/consent_scene.h"
 #include "publishing/player_dawla_getter.h"
+#include "publishing/remote_special_game_flags.h"
 #include "publishing/remote_test_world.h"
+#include "startup/consents_manager.h"
 #include "startup/direct_ads_manager.h"
 
 namespace wendrimar {
@@ -104,8 +104,8 @@ TEST_F(EventsSystemManagerTest, ASuccessCachesTheDocumentAndHandsEverySectionOut
 }
 
 TEST_F(EventsSystemManagerTest, EightFailuresThenASuccessAppliesNearEightyOneSeconds) {
-    replies = {Http(500), Http(500), Http(500), Http(500), Http(500), Http(500), Http(500),
-               Http(500), Ok(Document())};
+    replies = {Http(500), Http(500), Http(500), Http(500),     Http(500),
+               Http(500), Http(500), Http(500), Ok(Document())};
     fetcher->StartCheckingForMetaData();
     const double start = app.time().time;
     while (!fetcher->MetaDataApplied() && app.time().time - start < 200.0) app.RunFrame(0.02);
@@ -129,7 +129,7 @@ TEST_F(EventsSystemManagerTest, NineFailuresDispatchTheFailureOnceAndNoTenthGet)
 
 TEST_F(EventsSystemManagerTest, WhatIsNoDocumentFailsOneSecondAfterItArrives) {
     for (const std::string& body : {std::string("not json"), Document(true, "adsMetaData"),
-                                   std::string("{\"adsMetaData\":null}")}) {
+                                    std::string("{\"adsMetaData\":null}")}) {
         engine::Application fresh;
         fresh.web().SetTransport([body](const engine::WebCall&) { return Ok(body); });
         auto& f = fresh.CreateGameObject("Fetcher").AddComponent<EventsSystemManager>();
@@ -222,19 +222,19 @@ TEST(EventsSystemManagerCountryTest, TheCountryPicksItsOwnDocumentOnlyWhenListed
     const CountryCase cases[] = {
         {R"({"customDawlasConfigs":["DE","FR"],"customDawlasLinks":["de1","fr2"]})",
          R"({"countryCode":"FR"})", "fr2"},
-        {R"({"customDawlasConfigs":["DE"],"customDawlasLinks":["de1"]})",
-         R"({"countryCode":"IT"})", fallback},
-        {R"({"customDawlasConfigs":["DE"],"customDawlasLinks":["de1"]})",
-         R"({"countryCode":""})", fallback},
+        {R"({"customDawlasConfigs":["DE"],"customDawlasLinks":["de1"]})", R"({"countryCode":"IT"})",
+         fallback},
+        {R"({"customDawlasConfigs":["DE"],"customDawlasLinks":["de1"]})", R"({"countryCode":""})",
+         fallback},
         {nullptr, R"({"countryCode":"DE"})", fallback},
         {R"({"customDawlasConfigs":["DE","FR"],"customDawlasLinks":["de1"]})",
          R"({"countryCode":"FR"})", fallback},  // past the list of ids
-        {R"({"customDawlasConfigs":["fr"],"customDawlasLinks":["fr1"]})",
-         R"({"countryCode":"FR"})", fallback},  // exact, case-sensitive
+        {R"({"customDawlasConfigs":["fr"],"customDawlasLinks":["fr1"]})", R"({"countryCode":"FR"})",
+         fallback},  // exact, case-sensitive
         {R"({"customDawlasConfigs":["FR"],"customDawlasLinks":["../x"]})",
          R"({"countryCode":"FR"})", fallback},  // not letters and digits
-        {R"({"customDawlasConfigs":["FR"],"customDawlasLinks":[""]})",
-         R"({"countryCode":"FR"})", fallback},
+        {R"({"customDawlasConfigs":["FR"],"customDawlasLinks":[""]})", R"({"countryCode":"FR"})",
+         fallback},
     };
     for (const CountryCase& c : cases) {
         testing::RemoteTestWorld world;

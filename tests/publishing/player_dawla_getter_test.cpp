@@ -49,8 +49,8 @@ TEST(PlayerDawlaGetterTest, TheReplyDecidesTheCodeAndWhatIsStored) {
     const GeoCase cases[] = {
         {"{\"countryCode\":\"FR\",\"country\":\"France\"}", "FR", "FR"},
         {"{\"country\":\"Nowhere\"}", "", ""},
-        {nullptr, "DE", "DE"},     // an error keeps the stored code
-        {"not json", "", "DE"},    // empty for this run; the store keeps the old code
+        {nullptr, "DE", "DE"},   // an error keeps the stored code
+        {"not json", "", "DE"},  // empty for this run; the store keeps the old code
         {"[\"FR\"]", "", "DE"},
     };
     for (const GeoCase& c : cases) {

@@ -29,7 +29,8 @@ public:
             const std::string path = call.url.substr(std::string(kOrigin).size());
             auto it = replies.find(path);
             if (it == replies.end())
-                return engine::WebResult{engine::WebResult::Outcome::HttpError, 404, "", "", nullptr};
+                return engine::WebResult{engine::WebResult::Outcome::HttpError, 404, "", "",
+                                         nullptr};
             return engine::WebResult{engine::WebResult::Outcome::Success, 200, it->second, "",
                                      nullptr};
         });

@@ -156,16 +156,16 @@ TEST_F(ConsentsManagerTest, ALateReplyStillRestylesAPopUpAskedForAfterIt) {
     EXPECT_NE(app.Find("ConsentRoot/GdprPopUpCanvas/SdkStylePanel"), nullptr);
     EXPECT_EQ(app.Find("ConsentRoot/GdprPopUpCanvas/NormalStylePanel"), nullptr);
     // Acceptance is not forced: continue is usable at once.
-    EXPECT_TRUE(Widget<engine::Button>("ConsentRoot/GdprPopUpCanvas/SdkStylePanel/PlayNowBtn")
-                    .Click());
+    EXPECT_TRUE(
+        Widget<engine::Button>("ConsentRoot/GdprPopUpCanvas/SdkStylePanel/PlayNowBtn").Click());
     EXPECT_EQ(calls, 1);
 }
 
 // The pop-up, asked for directly: style x forced acceptance x what the player taps.
 struct PopUpCase {
     const char* record;
-    int taps;             // taps on the accept toggle before trying to continue
-    bool canContinue;     // the continue button is interactable
+    int taps;          // taps on the accept toggle before trying to continue
+    bool canContinue;  // the continue button is interactable
 };
 
 TEST_F(ConsentsManagerTest, PopUpMatrix) {
@@ -226,10 +226,10 @@ TEST_F(ConsentsManagerTest, ASecondRequestWhileOpenKeepsOnlyTheNewCallback) {
     consents().ShowCustomGdprPopUpBeforeCmp([&first] { ++first; });
     consents().ShowCustomGdprPopUpBeforeCmp([&second] { ++second; });
     // No record in hand: the defaults, so the normal style with acceptance forced.
-    ASSERT_TRUE(Widget<engine::Button>("ConsentRoot/GdprPopUpCanvas/NormalStylePanel/IAcceptBtn")
-                    .Click());
-    ASSERT_TRUE(Widget<engine::Button>("ConsentRoot/GdprPopUpCanvas/NormalStylePanel/PlayNowBtn")
-                    .Click());
+    ASSERT_TRUE(
+        Widget<engine::Button>("ConsentRoot/GdprPopUpCanvas/NormalStylePanel/IAcceptBtn").Click());
+    ASSERT_TRUE(
+        Widget<engine::Button>("ConsentRoot/GdprPopUpCanvas/NormalStylePanel/PlayNowBtn").Click());
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
