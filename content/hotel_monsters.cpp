@@ -15,6 +15,8 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
+#include "content/world_item_templates.h"
+#include "interaction/hide_in_closet_controller.h"
 #include "interaction/magic_wand_power_manager.h"
 #include "interaction/room_door.h"
 #include "interaction/rotating_door.h"
@@ -92,6 +94,14 @@ AmbushMonsterController& CrossingAmbush(Application& app, const RoomAt& room, co
     AmbushMonsterController& monster = BuildAmbushMonster(app, room.root(), spec);
     monster._roomsToLightsOff.emplace_back(room.manager);
     return monster;
+}
+
+// The closets the room was furnished with protect the player from its monster.
+std::vector<HideInClosetController*> ClosetsOf(const RoomAt& room, AmbushMonsterController& monster) {
+    std::vector<HideInClosetController*> closets =
+        room.manager.gameObject().GetComponentsInChildren<HideInClosetController>(true);
+    for (HideInClosetController* closet : closets) monster._potentialHideClosets.emplace_back(*closet);
+    return closets;
 }
 
 // The exit opens as the player runs at it: the walk-in volume covers the half of the room before
@@ -191,6 +201,11 @@ void BuildLessons(Application& app, const HotelMonsters::Hotel& hotel, MagicWand
     sevenRefs._roomSevenAmbushMonster = Ref<AmbushMonsterController>(sevenMonster);
     sevenRefs._roomSevenTutoCanvasObj = Ref<GameObject>(sevenTuto);
     sevenRefs._roomSevenExitDoor = Ref<RotatingDoor>(seven.exitDoor());
+    // Hiding in either closet teaches the lesson: each one's after-hiding event runs step two.
+    for (HideInClosetController* closet : ClosetsOf(seven, sevenMonster))
+        closet->_afterPlayerInCallback.AddListener(*manager, [gm] {
+            if (GameplayManager* m = gm.Get()) m->TriggerRoomSevenTutoStepTwo();
+        });
     Ref<R7RefsSetter> sevenSetter(sevenRefs);
     OnceTrigger(app, seven, "Lesson Start", 0.8f, 1.6f, *manager, [gm, sevenSetter] {
         if (R7RefsSetter* setter = sevenSetter.Get()) setter->SetGameplayManagerRefsForR7();
@@ -227,6 +242,7 @@ void BuildLessons(Application& app, const HotelMonsters::Hotel& hotel, MagicWand
                                     "When the lights flicker, hide!",
                                     sixteen.place.At(0.0f, 2.0f, sixteen.d() - 0.3f), false);
     sixteenMonster.gameObject().SetActive(false);
+    ClosetsOf(sixteen, sixteenMonster);
     auto& sixteenRefs = sixteen.root()->gameObject().AddComponent<R16RefsSetter>();
     sixteenRefs._roomSixteenAmbushMonsterObj = Ref<GameObject>(sixteenMonster.gameObject());
     sixteenRefs._roomSixteenManager = Ref<RoomManager>(sixteen.manager);
@@ -274,6 +290,13 @@ void BuildGhostsAndCorridors(Application& app, const HotelMonsters::Hotel& hotel
     for (int number : HotelMonsters::kCorridorAmbushRooms) {
         RoomAt room = Room(hotel, number);
         AmbushMonsterController& monster = CrossingAmbush(app, room, "AmbushMonster", 1.4f, 4.0f);
+        // A closet at hand on either side, past the rush's lane.
+        for (float side : {-1.0f, 1.0f}) {
+            const float u = side * (room.w() / 2 - WorldItemTemplates::kClosetDepth);
+            WorldItemTemplates::Closet(app, room.root(), side < 0 ? "Closet A" : "Closet B",
+                                       room.place.At(u, 0.0f, 3.2f), room.place.right() * -side);
+        }
+        ClosetsOf(room, monster);
         Ref<AmbushMonsterController> ref(monster);
         const float delay = delays[i++];
         OnceTrigger(app, room, "Ambush Trigger", 0.8f, 1.8f, monster, [ref, delay] {

@@ -14,6 +14,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
+#include "interaction/hide_in_closet_controller.h"
 
 namespace wendrimar {
 
@@ -166,7 +167,9 @@ engine::Routine AmbushMonsterController::AmbushAttackRoutine() {
 // Private steps
 
 bool AmbushMonsterController::PlayerIsInsideAnyCloset() const {
-    // The closets join the hotel with the hiding work; until then nobody is ever hidden.
+    for (const auto& closet : _potentialHideClosets)
+        if (HideInClosetController* c = closet.Get(); c != nullptr && c->IsPlayerInsideCloset())
+            return true;
     return false;
 }
 
