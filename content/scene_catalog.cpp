@@ -20,7 +20,9 @@ std::string SceneCatalog::SceneNames() {
     return std::string(kConsentSceneName) + ", " + kMainMenuSceneName + ", " + kGameplaySceneName;
 }
 
-std::vector<const char*> SceneCatalog::SavedFiles() { return {"metaProgressData.json"}; }
+std::vector<const char*> SceneCatalog::SavedFiles() {
+    return {"metaProgressData.json", "gameServices.json"};
+}
 
 void SceneCatalog::ConfigureScriptRunner(engine::Application& app, ScriptRunner& runner) {
     // Walking follows the navigation mesh baked from the scene's floors; where there is none
