@@ -128,5 +128,23 @@ TEST(GameplayDoorOfferTest, AnOfferRefusedOnceCanBeTakenLater) {
     EXPECT_EQ(d.doorOpened, 1);
 }
 
+TEST(GameplayDoorOfferTest, WhileTheVideoPlaysTheOfferCannotAskForASecondOne) {
+    DoorWorld d;
+    Ads ads(d.world);
+    d.Offer();
+    ASSERT_TRUE(d.WatchButton().Click());
+    // The lock is still looked at: the offer is shown again every frame meanwhile.
+    d.world.manager().OnShowOpenDoorNowPanelEvent(nullptr);
+    EXPECT_FALSE(d.WatchButton().interactable());
+    EXPECT_FALSE(d.WatchButton().Click());
+    d.world.manager().OnOpenDoorNowRewardedVideoAdBtnClick();
+    d.world.RunFor(3.0);
+    EXPECT_EQ(ads.sdk.CountCalls("ShowRewardedVideo"), 1u);
+    EXPECT_EQ(d.doorOpened, 1);
+    // Answered: the next offer can be taken again.
+    d.world.manager().OnShowOpenDoorNowPanelEvent(nullptr);
+    EXPECT_TRUE(d.WatchButton().interactable());
+}
+
 }  // namespace
 }  // namespace wendrimar::testing

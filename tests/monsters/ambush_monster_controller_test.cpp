@@ -7,7 +7,10 @@
 #include "engine/audio_source.h"
 #include "engine/feedback_player.h"
 #include "engine/light.h"
+#include "content/world_item_templates.h"
+#include "engine/quaternion.h"
 #include "engine/random.h"
+#include "interaction/hide_in_closet_controller.h"
 #include "monsters/monster_test_world.h"
 
 namespace wendrimar {
@@ -170,6 +173,85 @@ TEST(AmbushMonsterTest, TheLookFollowsTheSeed) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(a.monster->_VfxVariations[static_cast<std::size_t>(i)]->activeSelf(), i == look);
         EXPECT_EQ(a.monster->_faceRtLight->color(), a.monster->_lightColorsVariations[static_cast<std::size_t>(look)]);
+    }
+}
+
+}  // namespace
+}  // namespace wendrimar
+
+namespace wendrimar {
+namespace {
+
+// The player beside a closet the monster lists, and one it does not.
+struct HidingWorld {
+    MonsterWorld world;
+    AmbushMonsterController* monster = nullptr;
+    HideInClosetController* listed = nullptr;
+    HideInClosetController* unlisted = nullptr;
+
+    HidingWorld() {
+        world.Load([&](MonsterWorld& w, engine::Transform* root) {
+            AmbushMonsterSpec spec;
+            spec.waypoints = {{-6.0f, 0.0f, 3.0f}, {6.0f, 0.0f, 3.0f}};
+            monster = &BuildAmbushMonster(w.app, root, spec);
+            listed = &WorldItemTemplates::Closet(w.app, root, "Listed", {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f});
+            unlisted = &WorldItemTemplates::Closet(w.app, root, "Unlisted", {3.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f});
+            monster->_potentialHideClosets.emplace_back(*listed);
+        });
+    }
+    // Hides in or leaves a closet and waits for the move to end.
+    void Use(HideInClosetController& closet) {
+        closet.InteractWithObject();
+        world.RunFor(1.5);
+    }
+    void Contact() { monster->OnTriggerEnter(*world.player->PlayerCollider()); }
+};
+
+TEST(AmbushMonsterTest, AListedClosetProtectsOnlyWhileThePlayerIsInItAtContact) {
+    struct Case {
+        const char* what;
+        std::function<void(HidingWorld&)> before;  // before the rush
+        std::function<void(HidingWorld&)> during;  // after it began, before contact
+        bool kills;
+        bool wasHiding;
+    };
+    const Case cases[] = {
+        {"in the listed closet", [](HidingWorld& h) { h.Use(*h.listed); }, [](HidingWorld&) {}, false, true},
+        {"hid at the start, then left", [](HidingWorld& h) { h.Use(*h.listed); },
+         [](HidingWorld& h) { h.Use(*h.listed); }, true, true},
+        {"in a closet it does not list", [](HidingWorld& h) { h.Use(*h.unlisted); }, [](HidingWorld&) {},
+         true, false},
+        {"went in after the rush began", [](HidingWorld&) {}, [](HidingWorld& h) { h.Use(*h.listed); },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HidingWorld h;
+        c.before(h);
+        h.monster->AttackAndCheckForPlayer();
+        EXPECT_EQ(h.monster->playerWasHiding, c.wasHiding);
+        c.during(h);
+        h.Contact();
+        EXPECT_EQ(h.monster->PlayerKilled(), c.kills);
+    }
+}
+
+TEST(AmbushMonsterTest, TheModelKeepsItsEyesOnAPlayerWhoWasHidingOnly) {
+    for (bool hiding : {true, false}) {
+        SCOPED_TRACE(hiding ? "hiding" : "in the open");
+        HidingWorld h;
+        if (hiding) h.Use(*h.listed);
+        h.monster->AttackAndCheckForPlayer();
+        h.world.RunFor(2.0);
+        engine::Transform& model = *h.monster->_ambushModelTR;
+        if (!hiding) {
+            EXPECT_NEAR(engine::Quaternion::Angle(model.localRotation(), engine::Quaternion::identity()), 0.0f, 1e-3f);
+            continue;
+        }
+        // The model looks at the head, then turns about: its back faces the player.
+        const engine::Vector3 toHead =
+            (h.world.player->PlayerHeadTargetForEnemies()->position() - model.position()).normalized();
+        EXPECT_LT(engine::Vector3::Dot(model.forward(), toHead), -0.99f);
     }
 }
 
