@@ -19,6 +19,7 @@
 #include "engine/data_folder.h"
 #include "engine/debug_draw.h"
 #include "engine/log.h"
+#include "engine/navigation_system.h"
 #include "engine/screen.h"
 #include "engine/web_client.h"
 #include "startup/remote_origin.h"
@@ -77,6 +78,16 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
         app_->physics().SetDrawCasts(true);
     }
     if (options_.fresh) ForgetSavedGame();
+}
+
+void GameRunner::FollowNavigationMesh(ScriptRunner& runner) {
+    // Walking follows the navigation mesh baked from the scene's floors; where there is none
+    // (a scene with no floor), the runner walks straight at its target.
+    engine::Application& app = *app_;
+    runner.pathFinder = [&app](engine::Vector3 from, engine::Vector3 to) {
+        if (app.navigation().mesh() == nullptr) return std::vector<engine::Vector3>{to};
+        return app.navigation().FindPath(from, to);
+    };
 }
 
 void GameRunner::SetUpDevice(std::ostream& err) {
@@ -145,7 +156,7 @@ std::string GameRunner::RunScript(const std::string& scriptText) {
     ScriptParser::Result parsed = ScriptParser::Parse(scriptText);
     if (!parsed.ok()) return "script " + parsed.error;
     ScriptRunner runner(*app_, std::move(parsed.commands));
-    SceneCatalog::ConfigureScriptRunner(*app_, runner);
+    FollowNavigationMesh(runner);
     const std::optional<std::int64_t> limit = FrameLimit();
     std::string failure;
     for (std::int64_t frame = 0; !limit || frame < *limit; ++frame) {

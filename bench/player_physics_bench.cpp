@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/player_template.h"
 #include "engine/application.h"
 #include "engine/box_collider.h"

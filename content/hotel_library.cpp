@@ -6,7 +6,7 @@
 
 #include "content/face_monster_template.h"
 #include "content/hotel_layout.h"
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/sound_table.h"
 #include "engine/animator.h"
 #include "engine/application.h"

@@ -1,6 +1,6 @@
 #include "content/player_template.h"
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "engine/animation_curve.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"

@@ -1,6 +1,6 @@
 #include "content/rooms_test_scene.h"
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/box_collider.h"

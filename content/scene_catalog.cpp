@@ -1,11 +1,12 @@
 #include "content/scene_catalog.h"
 
+#include "sdk/simulated_game_services.h"
+
 #include "content/consent_scene.h"
 #include "content/gameplay_scene.h"
 #include "content/main_menu_scene.h"
-#include "app/script_runner.h"
 #include "engine/application.h"
-#include "engine/navigation_system.h"
+#include "gameplay/progress_save_data.h"
 
 namespace wendrimar {
 
@@ -20,17 +21,6 @@ std::string SceneCatalog::SceneNames() {
     return std::string(kConsentSceneName) + ", " + kMainMenuSceneName + ", " + kGameplaySceneName;
 }
 
-std::vector<const char*> SceneCatalog::SavedFiles() {
-    return {"metaProgressData.json", "gameServices.json"};
-}
-
-void SceneCatalog::ConfigureScriptRunner(engine::Application& app, ScriptRunner& runner) {
-    // Walking follows the navigation mesh baked from the scene's floors; where there is none
-    // (a scene with no floor), the runner walks straight at its target.
-    runner.pathFinder = [&app](engine::Vector3 from, engine::Vector3 to) {
-        if (app.navigation().mesh() == nullptr) return std::vector<engine::Vector3>{to};
-        return app.navigation().FindPath(from, to);
-    };
-}
+std::vector<const char*> SceneCatalog::SavedFiles() { return {ProgressSaveData::kFileName, sdk::SimulatedGameServices::kFileName}; }
 
 }  // namespace wendrimar

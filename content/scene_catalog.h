@@ -9,8 +9,6 @@ class Application;
 
 namespace wendrimar {
 
-class ScriptRunner;
-
 inline constexpr const char* kConsentSceneName = "Consent";
 inline constexpr const char* kMainMenuSceneName = "MainMenu";
 inline constexpr const char* kGameplaySceneName = "Gameplay";
@@ -26,8 +24,6 @@ public:
     static std::vector<const char*> SavedFiles();
     // The registered scene names in build order, for messages: "Consent, MainMenu, Gameplay".
     static std::string SceneNames();
-    // Gives a script runner what it needs of the scenes (the way through the hotel).
-    static void ConfigureScriptRunner(engine::Application& app, ScriptRunner& runner);
 };
 
 }  // namespace wendrimar

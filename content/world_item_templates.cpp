@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/sound_table.h"
 #include "engine/animator.h"
 #include "engine/application.h"

@@ -172,7 +172,7 @@ public:
     engine::Ref<engine::GameObject> _tutoInstructionsUIObj;
 
     // --- Run state -------------------------------------------------------------------------------
-    std::string progressFileName = "metaProgressData.json";
+    std::string progressFileName = ProgressSaveData::kFileName;
     engine::Ref<engine::Transform> playerTR;  // taken from the player controller at start
     std::vector<int> _checkpointRooms{kCheckpointRoomNumbers.begin(), kCheckpointRoomNumbers.end()};
     // Where the building stands, set by the scene: a saved position outside it is refused, so a

@@ -25,9 +25,12 @@ inline constexpr std::array<int, 15> kCheckpointRoomNumbers{5,  12, 15, 22, 23, 
                                                             50, 61, 70, 82, 86, 93, 100};
 
 // Where the player is in the hotel: every room reached in this run with the player's position in
-// it, the yaw of the last save, and the last checkpoint. Kept in "metaProgressData.json" in the
-// data folder; the members are written in this order.
+// it, the yaw of the last save, and the last checkpoint. Kept in kFileName in the data folder;
+// the members are written in this order.
 struct ProgressSaveData {
+    // The run manager writes the progress here unless the scene names another file.
+    static constexpr const char* kFileName = "metaProgressData.json";
+
     std::vector<int> savedRooms;  // strictly ascending; the last is the room of the last save
     float lastRotationY = 0.0f;
     std::vector<SerializableVector3> savedPositions;  // one per saved room

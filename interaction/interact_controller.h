@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "engine/component.h"
 #include "engine/layer_mask.h"
 #include "engine/ref.h"

@@ -21,7 +21,7 @@
 namespace wendrimar::testing {
 
 inline constexpr double kFrame = 0.02;  // one fixed step per frame
-inline constexpr const char* kProgressFile = "metaProgressData.json";
+inline constexpr const char* kProgressFile = ProgressSaveData::kFileName;
 
 // One application with the small hotel registered; the gameplay scene is loaded on demand.
 struct RunWorld {

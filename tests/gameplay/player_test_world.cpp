@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/player_template.h"
 #include "engine/box_collider.h"
 #include "engine/mathf.h"

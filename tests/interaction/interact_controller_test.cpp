@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/rooms_test_scene.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/rooms_test_scene.h"
 #include "engine/application.h"
 #include "engine/box_collider.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/face_monster_template.h"
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/player_template.h"
 #include "engine/animator.h"
 #include "engine/application.h"

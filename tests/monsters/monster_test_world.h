@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/monster_templates.h"
 #include "content/player_template.h"
 #include "engine/application.h"
