@@ -12,6 +12,7 @@
 #include "engine/video_player.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/progress_save_data.h"
+#include "publishing/game_services_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
@@ -259,13 +260,21 @@ void MainMenuUIManager::AfterInterstitial(void (MainMenuUIManager::*action)()) {
         callback();
 }
 
-// The game services arrive later in the game's making; until then the request is only recorded.
+// Without the game-services manager (a menu built on its own) the request is only recorded.
 void MainMenuUIManager::ShowLeaderboardsUI() {
+    if (GameServicesManager* services = GameServicesManager::Instance(App())) {
+        services->ShowLeaderboardsUI();
+        return;
+    }
     App().trace().Record("services", "ShowLeaderboardsUI",
                          {{"manager", "GameServicesManager"}, {"delivered", "false"}});
 }
 
 void MainMenuUIManager::ShowAchievementsUI() {
+    if (GameServicesManager* services = GameServicesManager::Instance(App())) {
+        services->ShowAchievementsUI();
+        return;
+    }
     App().trace().Record("services", "ShowAchievementsUI",
                          {{"manager", "GameServicesManager"}, {"delivered", "false"}});
 }

@@ -434,9 +434,12 @@ TEST(MainMenuUIManagerTest, TheGameServicesButtonsAskForTheirPagesOnceServicesEx
     w.Open();
     w.menu().OnPlayerClickedLeaderBoardBtn();
     w.menu().OnPlayerClickedAchievementsBtn();
+    // The menu logs the player in when it starts, so both screens open.
     std::vector<std::string> asked;
-    for (const auto& e : w.app.trace().EventsOfKind("services")) asked.push_back(e.text);
-    EXPECT_EQ(asked, (std::vector<std::string>{"ShowLeaderboardsUI", "ShowAchievementsUI"}));
+    for (const auto& e : w.app.trace().EventsOfKind("sdk"))
+        if (e.text.find("screen") != std::string::npos) asked.push_back(e.text);
+    EXPECT_EQ(asked, (std::vector<std::string>{"game services leaderboards screen",
+                                               "game services achievements screen"}));
 }
 
 }  // namespace
