@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/audio_manager_template.h"
-#include "content/services_ads_starter.h"
 #include "engine/application.h"
 #include "engine/button.h"
 #include "engine/canvas.h"
@@ -15,6 +14,7 @@
 #include "startup/direct_ads_manager.h"
 #include "startup/main_thread_dispatcher.h"
 #include "startup/mediation_ads_manager.h"
+#include "startup/mediation_ads_state_manager.h"
 
 namespace wendrimar {
 
@@ -97,7 +97,7 @@ GameObject& ConsentScene::BuildRoot(Application& app) {
     root.AddComponent<MainThreadDispatcher>();  // switched on by the direct ads manager only
     root.AddComponent<MediationAdsManager>();
     root.AddComponent<PlayerDawlaGetter>();
-    root.AddComponent<ServicesAdsStarter>();  // the mediation ads start from the first scene
+    root.AddComponent<MediationAdsStateManager>();  // decides when the mediation ads start
     consents._iOSAttConsentManager = Ref<ConsentManagerIosATT>(att);
     consents._directAdsManager = Ref<DirectAdsManager>(directAds);
     consents.nextSceneToLoadIndex = kNextSceneIndex;

@@ -6,8 +6,8 @@ namespace wendrimar {
 
 // Starts the mediation ads on the scene's "Services" object with the values the ads state would
 // hand over when nothing was saved and no remote settings came: no mediation banner, 90 s between
-// interstitials, the built-in app key. It stands in until the game keeps an ads state of its own,
-// which then makes this call instead.
+// interstitials, the built-in app key. It serves a run started past the first scene; when the
+// first scene's ads state manager lives, that manager makes this call instead.
 class ServicesAdsStarter : public engine::Component {
 public:
     static constexpr float kDefaultInterstitialCooldown = 90.0f;

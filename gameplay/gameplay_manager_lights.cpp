@@ -151,8 +151,12 @@ void GameplayManager::RefreshLightUI(LightKind kind) {
     const int count = prefs.GetInt(light.countKey, 0);
     const float storedPower = prefs.GetFloat(light.powerKey, 0.0f);
     if (engine::Text* countText =
-            (flashlight ? rig->_flashlightCountSpot : rig->_lighterCountSpot).Get())
-        countText->SetText("x" + std::to_string(count));
+            (flashlight ? rig->_flashlightCountSpot : rig->_lighterCountSpot).Get()) {
+        // Built in two steps: g++ 12's release build misreads the one-line concatenation.
+        std::string shown = "x";
+        shown += std::to_string(count);
+        countText->SetText(shown);
+    }
     SetGameObjectActive(flashlight ? rig->_flashlightRefillBtnObj : rig->_lighterRefillBtnObj,
                         count == 0);
     SetGameObjectActive(flashlight ? rig->_flashlightFillObj : rig->_lighterFillObj, count != 0);

@@ -4,6 +4,7 @@
 #include "publishing/events_system_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "startup/direct_ads_manager.h"
+#include "startup/mediation_ads_state_manager.h"
 
 namespace wendrimar {
 
@@ -34,7 +35,10 @@ void EventsSystemManager::DispatchMetaData() {
     Skipped("OneGamePromoManager.AfterMetadataGrabbing", "not in this build yet");
     Skipped("NewRatingManager.AfterMetadataGrabbing", "not in this build yet");
     Skipped("CrossPromoManager.AfterMetadataGrabbing", "not in this build yet");
-    Skipped("MediationAdsStateManager.AfterMetadataGrabbing", "not in this build yet");
+    if (MediationAdsStateManager* state = MediationAdsStateManager::Instance(App()))
+        state->AfterMetadataGrabbing(ads);
+    else
+        Skipped("MediationAdsStateManager", "no live instance");
     RemoteSpecialGameFlags::ApplyRemoteData(App(),
                                             document.specialGameMetaData.showIntroVideoAtStart);
 }
@@ -44,7 +48,10 @@ void EventsSystemManager::DispatchMetaDataFailure() {
         direct->OnMetaDataGrabFail();
     else
         Skipped("DirectAdsManager", "no live instance");
-    Skipped("MediationAdsStateManager.OnMetaDataGrabFail", "not in this build yet");
+    if (MediationAdsStateManager* state = MediationAdsStateManager::Instance(App()))
+        state->OnMetaDataGrabFail();
+    else
+        Skipped("MediationAdsStateManager", "no live instance");
     Skipped("SocialMediaManager.OnMetaDataGrabFail", "not in this build yet");
     Skipped("MoreGManager.OnMetaDataGrabFail", "not in this build yet");
     Skipped("ServersSynchronizationManager.OnMetaDataGrabFail(useSavedValue false)",

@@ -38,6 +38,7 @@ public:
     static constexpr const char* kPlayerIsInEeaPrefKey = "PrefPlayerIsInEEA";
 
     bool AppOpenAdShownAtStartUp = false;
+    int bannerPosition = 0;  // the direct network's position code, 0 = top
 
 private:
     bool _appOpenAdsSystemIsON = false;
@@ -62,6 +63,7 @@ private:
     };
     std::vector<std::shared_ptr<ConsentRequest>> formWaiters_;
     bool formStepUnderWay_ = false;
+    bool bannerShown_ = false;
 
 public:
     static DirectAdsManager* Instance(engine::Application& app);
@@ -95,6 +97,12 @@ public:
     void CheckConsentAndInitMobileAds();
     void InitTheMobileAdsSdk();
 
+    // --- Banner ----------------------------------------------------------------------------------
+    // Wants the banner and shows it once the SDK is ready.
+    void InitializeAndShowBannerAd();
+    void DestroyBannerView();
+    bool isBannerShown() const { return bannerShown_; }
+
 private:
     engine::Routine ConsentAndInitRoutine();
     void OnConsentInfoUpdated(const std::shared_ptr<ConsentRequest>& request,
@@ -104,6 +112,7 @@ private:
     void OnConsentFormDismissed(const sdk::OptionalConsentError& error);
     void AfterConsentFormDismissed(const sdk::OptionalConsentError& error);
     void OnSdkInitialized();
+    void ShowBanner();
     // Queues on the main-thread dispatcher; without one (a run started past the first scene)
     // the step runs at once, since the stand-in SDK answers on the main thread anyway.
     void RunOnMainThread(std::function<void()> step, bool switchOn);

@@ -1,5 +1,6 @@
 // The consent steps: the consent-information update, the custom pop-up and the network's form,
 // and the start of the ads SDK once consent has been handled.
+#include <string>
 #include <utility>
 
 #include "engine/application.h"
@@ -7,6 +8,7 @@
 #include "startup/consents_manager.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/main_thread_dispatcher.h"
+#include "startup/mediation_ads_state_manager.h"
 
 namespace wendrimar {
 
@@ -127,6 +129,35 @@ void DirectAdsManager::InitTheMobileAdsSdk() {
 
 void DirectAdsManager::OnSdkInitialized() {
     sdkInitialized = true;
+    if (bannerWanted) ShowBanner();
+}
+
+// -----------------------------------------------------------------------------------------------
+// Banner
+
+void DirectAdsManager::InitializeAndShowBannerAd() {
+    bannerWanted = true;
+    if (sdkInitialized)
+        ShowBanner();
+    else
+        CheckConsentAndInitMobileAds();
+}
+
+void DirectAdsManager::DestroyBannerView() {
+    bannerWanted = false;
+    if (!bannerShown_) return;
+    bannerShown_ = false;
+    App().trace().Record("ads", "direct banner destroyed");
+}
+
+void DirectAdsManager::ShowBanner() {
+    // Ads held off for this run (the remote settings turned them off) get no banner either.
+    if (const MediationAdsStateManager* state = MediationAdsStateManager::Instance(App());
+        state != nullptr && state->adsInitBlocked)
+        return;
+    if (bannerShown_) return;
+    bannerShown_ = true;
+    App().trace().Record("ads", "direct banner shown at position " + std::to_string(bannerPosition));
 }
 
 void DirectAdsManager::RunOnMainThread(std::function<void()> step, bool switchOn) {

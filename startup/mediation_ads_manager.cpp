@@ -10,6 +10,7 @@
 #include "engine/invoke_table.h"
 #include "engine/single_instance.h"
 #include "sdk/simulated_mediation_sdk.h"
+#include "startup/mediation_ads_state_manager.h"
 #include "startup/text_cipher_settings.h"
 #include "startup/text_decryptor.h"
 
@@ -102,6 +103,11 @@ void MediationAdsManager::InitMediationAds() {
 }
 
 void MediationAdsManager::OnMediationInitCompleted() {
+    // A start-up that completes after the remote settings turned ads off leaves them off.
+    if (AdsInitBlocked()) {
+        initInProgress = false;
+        return;
+    }
     if (_debugMediationIntegration) Sdk().LaunchTestSuite();
     LoadInterstitialIfNeeded();
     LoadRewardedIfNeeded();
@@ -114,10 +120,16 @@ void MediationAdsManager::OnMediationInitCompleted() {
 // Private steps
 
 // The ads state manager chooses the banner position and whether the app key comes from the remote
-// settings. Until this game has one, the values this manager holds stand, with the built-in key.
+// settings. Without one (a run started past the first scene) the values this manager holds stand,
+// with the built-in key.
 MediationAdsManager::AdsStateSettings MediationAdsManager::ReadAdsStateSettings() const {
     AdsStateSettings settings;
     settings.mediationBannerPos = _mediationBannerPos;
+    if (const MediationAdsStateManager* state = MediationAdsStateManager::Instance(App())) {
+        settings.mediationBannerPos = state->MediationBannerPosition();
+        settings.idKeyIsRemote = state->IdKeyIsRemote();
+        settings.remoteIdKey = state->TheRemoteIdKey().value_or("");
+    }
     return settings;
 }
 
@@ -127,6 +139,11 @@ sdk::MediationSdk& MediationAdsManager::Sdk() {
     if (installed == nullptr) installed = &sdk::SimulatedMediationSdk::Install(App());
     sdk_ = engine::Ref<sdk::MediationSdk>(installed);
     return *installed;
+}
+
+bool MediationAdsManager::AdsInitBlocked() const {
+    const MediationAdsStateManager* state = MediationAdsStateManager::Instance(App());
+    return state != nullptr && state->adsInitBlocked;
 }
 
 MediationAdsManager::Statics& MediationAdsManager::statics() const {

@@ -150,6 +150,7 @@ private:
     };
 
     AdsStateSettings ReadAdsStateSettings() const;
+    bool AdsInitBlocked() const;
     sdk::MediationSdk& Sdk();
     Statics& statics() const;
     double Now() const;

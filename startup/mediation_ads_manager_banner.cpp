@@ -23,7 +23,7 @@ void MediationAdsManager::reShowBanners() {
 // A banner goes on screen as it loads; it stays there only while one is wanted.
 void MediationAdsManager::OnMediationBannerLoaded() {
     bannerRetryCount = 0;
-    if (_showMediationBanner)
+    if (_showMediationBanner && !AdsInitBlocked())
         reShowBanners();
     else
         HideBanners();
