@@ -36,6 +36,7 @@
 #include "interaction/rotating_door.h"
 #include "monsters/face_monster_ai_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "ui/r51_refs_setter.h"
 
 namespace wendrimar {
 
@@ -314,9 +315,21 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     library._findHelperUiPanelController = Ref<KeyCubeFindHelper>(helper);
     library._allRoomKeyCubes = cubes;
 
-    // Until the room's own wiring does it, the scene hands the run manager the references.
-    manager.SetRoom51Refs(cubes, spots, monsterCam, Ref<FaceMonsterAIController>(monster), keyCubeCam, panelCam,
-                          Ref<engine::AudioSource>(moodSource), moodClips, panelTuto);
+    // The room hands the run manager its set pieces as the player walks in; until then the
+    // monster, the tour's cameras and the panel's tutorial wait hidden.
+    auto& refs = libraryObj.AddComponent<R51RefsSetter>();
+    refs._cubePrefabsToRandomize = cubes;
+    refs._randomKeyCubesPositionsTRs = spots;
+    refs._faceMonsterViewVCamObj = monsterCam;
+    refs._faceMonsterAiController = Ref<FaceMonsterAIController>(monster);
+    refs._keyCubeVCamObj = keyCubeCam;
+    refs._cubesPanelVCamObj = panelCam;
+    refs._libraryBgMusicSfxPlayer = Ref<engine::AudioSource>(moodSource);
+    refs._moodSfxClips = moodClips;
+    refs._keyCubesPanelTutoObj = panelTuto;
+    monster.gameObject().SetActive(false);
+    for (const Ref<GameObject>& hidden : {monsterCam, keyCubeCam, panelCam, panelTuto})
+        if (GameObject* go = hidden.Get()) go->SetActive(false);
     manager._closetsVCamObj = closetsCam;
     manager._closetsTutoObj = closetsTuto;
 
@@ -330,6 +343,7 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     auto& start = entry.AddComponent<ProgressMilestoneTrigger>();
     start._triggerOnlyOnce = true;
     engine::Event<>& onEnter = start.CallBackFunction();
+    onEnter.AddListener(refs, &R51RefsSetter::SetGameplayManagerRefsForR51);
     onEnter.AddListener(manager, &GameplayManager::StopPlayerMovementAndRotation);
     onEnter.AddListener(manager, &GameplayManager::RandomizeKeyCubesInBigLibrary);
     onEnter.AddListener(manager, &GameplayManager::IntroduceFaceMonster);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/world_item_templates.h"
 #include "engine/animator.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
@@ -12,10 +13,18 @@
 #include "engine/image.h"
 #include "engine/text.h"
 #include "engine/transform.h"
+#include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
+#include "interaction/hide_in_closet_controller.h"
+#include "interaction/infected_shelf.h"
 #include "interaction/make_player_slide.h"
 #include "interaction/rotating_door.h"
 #include "interaction/sprite_shaker.h"
+#include "interaction/translating_door.h"
+#include "monsters/ambush_monster_controller.h"
+#include "ui/mobile_rig_btns_refs.h"
+#include "ui/refill_flashlight_panel.h"
+#include "ui/refill_lighter_panel.h"
 #include "ui/sprites_randomizer.h"
 #include "ui/tuto_hint_controller.h"
 #include "ui/tuto_tips_ui_manager.h"
@@ -155,6 +164,118 @@ void BuildSlide(Application& app, const RoomAt& room) {
     slide._onPlayerStartSlideEvent.AddListener(slide, &MakePlayerSlide::AnimateFurnitures);
 }
 
+// The full-screen scare the infected shelves share, hidden until a shelf screams.
+struct Screech {
+    Ref<GameObject> canvas;
+    Ref<GameObject> background;
+};
+
+Screech BuildScreechCanvas(Application& app) {
+    GameObject& canvasObj = Child(app, nullptr, "ScreechCanvas", false);
+    canvasObj.AddComponent<engine::Canvas>().SetSortingOrder(HotelWiring::kScreechCanvasOrder);
+    GameObject& background = Child(app, &canvasObj.transform(), "Background");
+    background.AddComponent<engine::Image>().SetColor(engine::Color::black());
+    GameObject& picture = Child(app, &canvasObj.transform(), "ScreechPicture");
+    picture.AddComponent<engine::Image>().SetSprite(
+        engine::MakeSprite("Screeching Face", 1080, 1080));
+    picture.AddComponent<SpriteShaker>();
+    return {Ref<GameObject>(canvasObj), Ref<GameObject>(background)};
+}
+
+// Against the left wall past the middle of the room: the infected shelf, and a clean one beside
+// it, further in, that only slides. Each has a spot in front of it where a player stands.
+void BuildShelves(Application& app, const RoomAt& room, const Screech& screech) {
+    const RoomPlacement& p = room.place;
+    const float wallU = -p.plan.width / 2 + 0.25f;
+    const Vector3 facing = p.right();                // away from the left wall
+    constexpr float kReach = 0.225f + 0.35f + 0.7f;  // cabinet, open drawer, standing room
+    struct ShelfAt {
+        const char* name;
+        float v;
+    };
+    for (const ShelfAt s : {ShelfAt{"Infected Shelf", 4.2f}, ShelfAt{"Clean Shelf", 5.2f}}) {
+        const Vector3 at = p.At(wallU, 0.0f, s.v);
+        TranslatingDoor& drawer =
+            WorldItemTemplates::Shelf(app, room.root(), s.name, at, facing, false);
+        Child(app, room.root(), std::string(s.name) + " Spot")
+            .transform()
+            .SetPosition(at + facing * kReach);
+        GameObject& cabinet = drawer.transform().parent()->gameObject();
+        auto& shelf = cabinet.AddComponent<InfectedShelf>();
+        shelf._shelfIsInfected = s.name[0] == 'I';
+        if (!shelf._shelfIsInfected) continue;
+        auto& scream = cabinet.AddComponent<engine::AudioSource>();
+        scream.SetPlayOnAwake(false);
+        scream.SetClip(engine::AudioClip("Shelf Scream", HotelWiring::kScreamSeconds));
+        shelf._horrorScreechCanvasObj = screech.canvas;
+        shelf._bgPanelObj = screech.background;
+        shelf._horrorSfxPlayer = Ref<engine::AudioSource>(scream);
+        // It screams every time it is opened.
+        drawer._triggerOpenEventOnlyOne = false;
+        drawer._onOpenStartedEventCallback.AddListener(shelf, &InfectedShelf::OnShelfOpenedEvent);
+    }
+}
+
+engine::Button& PanelButton(Application& app, Transform* panel, const char* name) {
+    GameObject& go = Child(app, panel, name);
+    go.AddComponent<engine::Image>();
+    return go.AddComponent<engine::Button>();
+}
+
+// The refill panels' offers, on the panel objects the light buttons open.
+template <class Panel>
+void BuildRefillPanel(Application& app, const Ref<GameObject>& panelObj, const char* title) {
+    GameObject* go = panelObj.Get();
+    if (go == nullptr || go->GetComponent<RefillLightPanel>() != nullptr) return;
+    Transform* t = &go->transform();
+    Child(app, t, "Title").AddComponent<engine::Text>().SetText(title);
+    auto& panel = go->AddComponent<Panel>();
+    RefillLightPanel& base = panel;
+    PanelButton(app, t, "WatchVideoBtn")
+        .onClick.AddListener(base, &RefillLightPanel::OnRefillWithRewardedVideoBtnClick);
+    engine::Button& coins = PanelButton(app, t, "RefillWithCoinsBtn");
+    coins.onClick.AddListener(base, &RefillLightPanel::OnRefillWithCoinsBtnClick);
+    Child(app, &coins.transform(), "Price").AddComponent<engine::Text>().SetText("10");
+    GameObject& mask = Child(app, t, "CoinsMask");
+    mask.AddComponent<engine::Image>();
+    engine::Button& noThanks = PanelButton(app, t, "NoThanksBtn");
+    noThanks.onClick.AddListener(base, &RefillLightPanel::OnNoThanksBtnClicked);
+    noThanks.gameObject().SetActive(false);
+    panel._noThanksBtn = Ref<engine::Button>(noThanks);
+    panel._refillWithCoinsBtn = Ref<engine::Button>(coins);
+    panel._refillWithCoinsMask = Ref<GameObject>(mask);
+}
+
+// The pick-ups' hints turn to the player too, with their own dismiss control.
+void HintThePickUps(Application& app, const HotelWiring::Hotel& hotel) {
+    for (const auto& managerRef : hotel.managers) {
+        RoomManager* room = managerRef.Get();
+        if (room == nullptr) continue;
+        for (Transform* child : std::vector<Transform*>(room->transform().children())) {
+            const std::string& name = child->gameObject().name();
+            const bool isTip = name.size() > 4 && name.compare(name.size() - 4, 4, " Tip") == 0;
+            if (isTip && child->gameObject().GetComponent<TutoHintController>() == nullptr)
+                Hint(app, child->gameObject());
+        }
+    }
+}
+
+// The closets of a room hide the player from the ambush monsters of that room, and in room 7
+// hiding is what lets the lesson's monster go.
+void WireHidingSpots(const HotelWiring::Hotel& hotel) {
+    for (const auto& managerRef : hotel.managers) {
+        RoomManager* room = managerRef.Get();
+        if (room == nullptr) continue;
+        const auto closets = room->gameObject().GetComponentsInChildren<HideInClosetController>(true);
+        if (closets.empty()) continue;
+        for (AmbushMonsterController* monster : room->gameObject().GetComponentsInChildren<AmbushMonsterController>(true))
+            for (HideInClosetController* closet : closets) monster->_potentialHideClosets.emplace_back(*closet);
+        if (room->RoomNumber() != HotelWiring::kHidingLessonRoom || hotel.manager == nullptr) continue;
+        for (HideInClosetController* closet : closets)
+            closet->_afterPlayerInCallback.AddListener(*hotel.manager, &GameplayManager::TriggerRoomSevenTutoStepTwo);
+    }
+}
+
 }  // namespace
 
 void HotelWiring::Build(Application& app, const Hotel& hotel) {
@@ -162,6 +283,17 @@ void HotelWiring::Build(Application& app, const Hotel& hotel) {
     BuildTips(app, hotel);
     BuildSigns(app, hotel);
     for (int number : kSlideRooms) BuildSlide(app, Room(hotel, number));
+    const Screech screech = BuildScreechCanvas(app);
+    for (int number : kInfectedShelfRooms) BuildShelves(app, Room(hotel, number), screech);
+    HintThePickUps(app, hotel);
+    WireHidingSpots(hotel);
+    if (hotel.manager != nullptr)
+        if (MobileRigBtnsRefs* rig = hotel.manager->_mobileRigBtnsRefs.Get()) {
+            BuildRefillPanel<RefillFlashlightPanel>(app, rig->_refillFlashlightPanel,
+                                                    "Refill your flashlight");
+            BuildRefillPanel<RefillLighterPanel>(app, rig->_refillLighterPanel,
+                                                 "Refill your lighter");
+        }
 }
 
 }  // namespace wendrimar

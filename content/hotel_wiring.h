@@ -30,6 +30,7 @@ public:
     static constexpr int kSignRooms[] = {1, 5};
     static constexpr int kInfectedShelfRooms[] = {13, 29, 58, 74};
     static constexpr int kSlideRooms[] = {19, 64};
+    static constexpr int kHidingLessonRoom = 7;
     static constexpr int kScreechCanvasOrder = 200;
     static constexpr float kScreamSeconds = 4.0f;
     // The slide starts this far into the room, and its volume just before.

@@ -11,20 +11,28 @@
 #include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/box_collider.h"
+#include "engine/button.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
+#include "interaction/infected_shelf.h"
 #include "interaction/make_player_slide.h"
 #include "interaction/rotating_door.h"
+#include "interaction/translating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
+#include "monsters/face_monster_ai_controller.h"
+#include "ui/mobile_rig_btns_refs.h"
 #include "ui/r16_refs_setter.h"
 #include "ui/r37_refs_setter.h"
+#include "ui/r51_refs_setter.h"
 #include "ui/r7_refs_setter.h"
 #include "ui/r87_refs_setter.h"
 #include "ui/r9_refs_setter.h"
+#include "ui/refill_flashlight_panel.h"
+#include "ui/refill_lighter_panel.h"
 #include "ui/tuto_tips_ui_manager.h"
 
 namespace wendrimar {
@@ -116,6 +124,18 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
         ASSERT_TRUE(*hidden);
         EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->Path();
     }
+    engine::Transform* libraryObj = hotel.room(51).transform().Find("Library");
+    ASSERT_NE(libraryObj, nullptr);
+    auto* library = libraryObj->gameObject().GetComponent<R51RefsSetter>();
+    ASSERT_NE(library, nullptr);
+    EXPECT_FALSE(m._faceMonsterAiController);
+    for (const auto* hidden : {&library->_faceMonsterViewVCamObj, &library->_keyCubeVCamObj,
+                               &library->_cubesPanelVCamObj, &library->_keyCubesPanelTutoObj}) {
+        ASSERT_TRUE(*hidden);
+        EXPECT_FALSE((*hidden)->activeSelf()) << (*hidden)->Path();
+    }
+    EXPECT_FALSE(library->_faceMonsterAiController->gameObject().activeSelf());
+    EXPECT_EQ(library->_cubePrefabsToRandomize.size(), 8u);
     EXPECT_FALSE(chaseOne->_eyesMonsterAiController->gameObject().activeSelf());
     EXPECT_FALSE(chaseTwo->_eyesMonsterAiTwoController->gameObject().activeSelf());
 
@@ -141,6 +161,49 @@ TEST(HotelWiringTest, TheSlideRoomsCarryTheirVolumeMarksAndFurniture) {
         EXPECT_EQ(slide->_onPlayerStartSlideEvent.ListenerCount(), 1u);
         EXPECT_EQ(slide->_distanceToSlideForward, 2.5f);
     }
+}
+
+TEST(HotelWiringTest, InfectedShelvesStandBesideCleanOnesAndTheRefillPanelsWaitClosed) {
+    Hotel hotel;
+    GameObject* screech = nullptr;
+    for (GameObject* root : hotel.app.RootObjects())
+        if (root->name() == "ScreechCanvas") screech = root;
+    ASSERT_NE(screech, nullptr);
+    EXPECT_FALSE(screech->activeSelf());
+    for (int number : HotelWiring::kInfectedShelfRooms) {
+        SCOPED_TRACE(number);
+        engine::Transform* infected = hotel.room(number).transform().Find("Infected Shelf");
+        engine::Transform* clean = hotel.room(number).transform().Find("Clean Shelf");
+        ASSERT_TRUE(infected && clean);
+        auto* shelf = infected->gameObject().GetComponent<InfectedShelf>();
+        ASSERT_NE(shelf, nullptr);
+        EXPECT_TRUE(shelf->_shelfIsInfected);
+        EXPECT_EQ(shelf->_horrorScreechCanvasObj.Get(), screech);
+        EXPECT_GT(shelf->_horrorSfxPlayer->clip().length(), InfectedShelf::kBackgroundEarlyHide);
+        auto* drawer = infected->Find("Drawer")->gameObject().GetComponent<TranslatingDoor>();
+        EXPECT_EQ(drawer->_onOpenStartedEventCallback.ListenerCount(), 1u);
+        EXPECT_FALSE(drawer->_triggerOpenEventOnlyOne);
+        auto* cleanShelf = clean->gameObject().GetComponent<InfectedShelf>();
+        EXPECT_TRUE(cleanShelf == nullptr || !cleanShelf->_shelfIsInfected);
+    }
+
+    MobileRigBtnsRefs& rig = *MobileRigBtnsRefs::Instance(hotel.app);
+    for (const auto* panelObj : {&rig._refillFlashlightPanel, &rig._refillLighterPanel}) {
+        ASSERT_TRUE(*panelObj);
+        SCOPED_TRACE((*panelObj)->Path());
+        EXPECT_FALSE((*panelObj)->activeSelf());
+        auto* panel = (*panelObj)->GetComponent<RefillLightPanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->_noThanksBtn && panel->_refillWithCoinsBtn &&
+                    panel->_refillWithCoinsMask);
+        EXPECT_EQ(panel->_noThanksBtn->onClick.ListenerCount(), 1u);
+        EXPECT_EQ(panel->_refillWithCoinsBtn->onClick.ListenerCount(), 1u);
+        engine::Transform* video = (*panelObj)->transform().Find("WatchVideoBtn");
+        ASSERT_NE(video, nullptr);
+        EXPECT_EQ(video->gameObject().GetComponent<engine::Button>()->onClick.ListenerCount(), 1u);
+    }
+    EXPECT_NE(rig._refillFlashlightPanel->GetComponent<RefillFlashlightPanel>(), nullptr);
+    EXPECT_NE(rig._refillLighterPanel->GetComponent<RefillLighterPanel>(), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "content/world_item_templates.h"
 #include "engine/animator.h"
+#include "engine/collision.h"
+#include "interaction/hide_in_closet_controller.h"
 #include "engine/collider.h"
 #include "engine/feedback_player.h"
 #include "engine/nav_mesh_agent.h"
@@ -73,6 +76,23 @@ TEST(EyesMonsterTest, TheFirstTouchKillsOnceWhateverTheChaseIsDoing) {
         e.world.RunFor(6.0);
         EXPECT_EQ(e.Deaths(), 1);
     }
+}
+
+TEST(EyesMonsterTest, AClosetGivesNoCover) {
+    EyesWorld e;
+    engine::GameObject& holder = e.world.app.CreateGameObject("Closets");
+    HideInClosetController* closet = &WorldItemTemplates::Closet(e.world.app, &holder.transform(), "Closet", {0.0f, 0.0f, 1.0f},
+                                         {0.0f, 0.0f, -1.0f});
+    e.world.Frames(2);
+    closet->InteractWithObject();
+    e.world.RunFor(1.5);
+    ASSERT_TRUE(closet->IsPlayerInsideCloset());
+    // The closet takes the player out of the physics; the touch is handed over as it would come.
+    engine::Collision touch;
+    touch.collider = e.world.player->PlayerCollider().Get();
+    e.monster->OnCollisionEnter(touch);
+    EXPECT_TRUE(e.monster->PlayerCaught());
+    EXPECT_TRUE(e.world.RunUntil([&] { return e.world.GameOverStarted(); }, 5.0));
 }
 
 TEST(EyesMonsterTest, TheChaseRunsAtThePlayerEveryFrameWithAdsHeldBack) {

@@ -1,12 +1,14 @@
 // The per-room setters hand their scene fields to the run manager, in order, empty ones too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/application.h"
+#include "engine/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/particle_effect.h"
 #include "gameplay/gameplay_manager.h"
@@ -15,8 +17,10 @@
 #include "interaction/rotating_door.h"
 #include "monsters/ambush_monster_controller.h"
 #include "monsters/eyes_monster_ai_controller.h"
+#include "monsters/face_monster_ai_controller.h"
 #include "ui/r16_refs_setter.h"
 #include "ui/r37_refs_setter.h"
+#include "ui/r51_refs_setter.h"
 #include "ui/r7_refs_setter.h"
 #include "ui/r87_refs_setter.h"
 #include "ui/r9_refs_setter.h"
@@ -61,7 +65,8 @@ Setter& Make(Application& app) {
 }
 
 const SetterCase kCases[] = {
-    {"R7", [](Application& app, GameplayManager& m, bool fill) {
+    {"R7",
+     [](Application& app, GameplayManager& m, bool fill) {
          auto& s = Make<R7RefsSetter>(app);
          if (fill) {
              Fill(app, s._roomSevenAmbushMonsterObj), Fill(app, s._roomSevenManager);
@@ -75,7 +80,8 @@ const SetterCase kCases[] = {
                       P(s._roomSevenTutoCanvasObj, m._roomSevenTutoCanvasObj),
                       P(s._roomSevenExitDoor, m._roomSevenExitDoor)};
      }},
-    {"R9", [](Application& app, GameplayManager& m, bool fill) {
+    {"R9",
+     [](Application& app, GameplayManager& m, bool fill) {
          auto& s = Make<R9RefsSetter>(app);
          if (fill) {
              Fill(app, s._magicWandTutoCanvasObj), Fill(app, s._roomNineAmbushMonsterObj);
@@ -92,7 +98,8 @@ const SetterCase kCases[] = {
                       P(s._roomEightExitDoor, m._roomEightExitDoor),
                       P(s._roomNineExitDoor, m._roomNineExitDoor)};
      }},
-    {"R16", [](Application& app, GameplayManager& m, bool fill) {
+    {"R16",
+     [](Application& app, GameplayManager& m, bool fill) {
          auto& s = Make<R16RefsSetter>(app);
          if (fill) {
              Fill(app, s._roomSixteenAmbushMonsterObj), Fill(app, s._roomSixteenManager);
@@ -107,12 +114,14 @@ const SetterCase kCases[] = {
                       P(s._roomSixteenDoorScript, m._roomSixteenDoorScript),
                       P(s._tutoInstructionsUIObj, m._tutoInstructionsUIObj)};
      }},
-    {"R37", [](Application& app, GameplayManager& m, bool fill) {
+    {"R37",
+     [](Application& app, GameplayManager& m, bool fill) {
          auto& s = Make<R37RefsSetter>(app);
          if (fill) {
              Fill(app, s._eyesMonsterAiController), Fill(app, s._lookAtMonsterSpawnPointTR);
              Fill(app, s._eyesMonsterSpawnVfx), Fill(app, s._monsterIntoVCamObj);
-             Fill(app, s._room36ExitDoor), Fill(app, s._room37ExitDoor), Fill(app, s._room42ExitDoor);
+             Fill(app, s._room36ExitDoor), Fill(app, s._room37ExitDoor),
+                 Fill(app, s._room42ExitDoor);
              Fill(app, s._r43ColliderObj), Fill(app, s._tempRtLightObj);
          }
          s.SetGameplayManagerRefsForR37();
@@ -126,12 +135,47 @@ const SetterCase kCases[] = {
                       P(s._r43ColliderObj, m._r43ColliderObj),
                       P(s._tempRtLightObj, m._tempRtLightObj)};
      }},
-    {"R87", [](Application& app, GameplayManager& m, bool fill) {
+    {"R51",
+     [](Application& app, GameplayManager& m, bool fill) {
+         auto& s = Make<R51RefsSetter>(app);
+         if (fill) {
+             s._cubePrefabsToRandomize.resize(2), s._randomKeyCubesPositionsTRs.resize(3);
+             for (auto& cube : s._cubePrefabsToRandomize) Fill(app, cube);
+             for (auto& spot : s._randomKeyCubesPositionsTRs) Fill(app, spot);
+             Fill(app, s._faceMonsterViewVCamObj), Fill(app, s._faceMonsterAiController);
+             Fill(app, s._keyCubeVCamObj), Fill(app, s._cubesPanelVCamObj);
+             Fill(app, s._libraryBgMusicSfxPlayer), Fill(app, s._keyCubesPanelTutoObj);
+             s._moodSfxClips = {engine::AudioClip("Mood", 20.0f)};
+         }
+         s.SetGameplayManagerRefsForR51();
+         // The lists go over whole, element by element: an empty one empties the run manager's.
+         Pairs pairs;
+         auto lists = [&pairs](const auto& given, const auto& held) {
+             for (std::size_t i = 0; i < std::max(given.size(), held.size()); ++i)
+                 pairs.emplace_back(i < given.size() ? given[i].Get() : nullptr,
+                                    i < held.size() ? held[i].Get() : nullptr);
+         };
+         lists(s._cubePrefabsToRandomize, m._cubePrefabsToRandomize);
+         lists(s._randomKeyCubesPositionsTRs, m._randomKeyCubesPositionsTRs);
+         const bool clipsHeld = !m._moodSfxClips.empty() && m._moodSfxClips == s._moodSfxClips;
+         pairs.emplace_back(s._moodSfxClips.empty() ? nullptr : &s, clipsHeld ? &s : nullptr);
+         for (const auto& p : {P(s._faceMonsterViewVCamObj, m._faceMonsterViewVCamObj),
+                               P(s._faceMonsterAiController, m._faceMonsterAiController),
+                               P(s._keyCubeVCamObj, m._keyCubeVCamObj),
+                               P(s._cubesPanelVCamObj, m._cubesPanelVCamObj),
+                               P(s._libraryBgMusicSfxPlayer, m._libraryBgMusicSfxPlayer),
+                               P(s._keyCubesPanelTutoObj, m._keyCubesPanelTutoObj)})
+             pairs.push_back(p);
+         return pairs;
+     }},
+    {"R87",
+     [](Application& app, GameplayManager& m, bool fill) {
          auto& s = Make<R87RefsSetter>(app);
          if (fill) {
              Fill(app, s._eyesMonsterAiTwoController), Fill(app, s._lookAtMonsterTwoSpawnPointTR);
              Fill(app, s._eyesMonsterTwoSpawnVfx), Fill(app, s._monsterTwoIntoVCamObj);
-             Fill(app, s._room86ExitDoor), Fill(app, s._room87ExitDoor), Fill(app, s._room92ExitDoor);
+             Fill(app, s._room86ExitDoor), Fill(app, s._room87ExitDoor),
+                 Fill(app, s._room92ExitDoor);
              Fill(app, s._r93ColliderObj), Fill(app, s._tempR87RtLightObj);
          }
          s.SetGameplayManagerRefsForR87();
