@@ -157,7 +157,8 @@ void DirectAdsManager::ShowBanner() {
         return;
     if (bannerShown_) return;
     bannerShown_ = true;
-    App().trace().Record("ads", "direct banner shown at position " + std::to_string(bannerPosition));
+    App().trace().Record("ads",
+                         "direct banner shown at position " + std::to_string(bannerPosition));
 }
 
 void DirectAdsManager::RunOnMainThread(std::function<void()> step, bool switchOn) {

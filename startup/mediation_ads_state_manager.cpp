@@ -13,7 +13,9 @@
 namespace wendrimar {
 
 namespace {
-const char* TrueFalse(bool value) { return value ? "true" : "false"; }
+const char* TrueFalse(bool value) {
+    return value ? "true" : "false";
+}
 }  // namespace
 
 MediationAdsStateManager* MediationAdsStateManager::Instance(engine::Application& app) {
@@ -55,15 +57,17 @@ void MediationAdsStateManager::AfterMetadataGrabbing(const AdsMetaData& section)
     _defaultBannerAdProvider = section.BannerProvider == static_cast<int>(BannerAdProvider::Direct)
                                    ? BannerAdProvider::Direct
                                    : BannerAdProvider::Mediation;
-    _defaultMediationBannerPos = section.MediationBannerPos == 0 ? sdk::BannerPosition::Bottom
-                                                                 : sdk::BannerPosition::Top;
+    _defaultMediationBannerPos =
+        section.MediationBannerPos == 0 ? sdk::BannerPosition::Bottom : sdk::BannerPosition::Top;
     _defaultDirectBannerPos = section.DirectBannerPos;
     activateAutoInterstitialsInGame_ = section.activateAutoInterstitialsInGame;
     interstitialsCountdownToShow_ = section.autoAdsUiPanelDelayToShowAds;
     SaveAdsState(section.AdsAreON);
 }
 
-void MediationAdsStateManager::OnMetaDataGrabFail() { ApplySavedAdsState(); }
+void MediationAdsStateManager::OnMetaDataGrabFail() {
+    ApplySavedAdsState();
+}
 
 // -----------------------------------------------------------------------------------------------
 // State
@@ -95,7 +99,8 @@ void MediationAdsStateManager::ApplySavedAdsState() {
     MediationAdsManager* mediation = MediationAdsManager::Instance(App());
     if (prefs.HasKey(PREF_LAST_SVD_BNNR_STATE)) {
         const bool state = SavedTrue(PREF_LAST_SVD_BNNR_STATE);
-        const auto provider = static_cast<BannerAdProvider>(prefs.GetInt(PREF_LAST_SVD_BNNR_PROVIDER, 0));
+        const auto provider =
+            static_cast<BannerAdProvider>(prefs.GetInt(PREF_LAST_SVD_BNNR_PROVIDER, 0));
         if (mediation != nullptr)
             mediation->SetShowMediationBanner(state && provider == BannerAdProvider::Mediation);
         if (state && provider == BannerAdProvider::Direct) {
