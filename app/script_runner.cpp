@@ -53,6 +53,7 @@ const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs() {
         {"net", 1, 2, "net on|off | net delay SECONDS", &R::Services},
         {"tracking", 1, 1, "tracking allow|deny", &R::Services},
         {"consent", 2, 2, "consent required on|off | consent update ok|error|hold | consent form ok|error", &R::Services},
+        {"services", 2, 2, "services login ok|fail", &R::Services},
         {"echo", 1, 1, "echo TEXT", &R::Echo},
         {"quit", 0, 0, "quit", &R::Quit},
     };
@@ -92,6 +93,7 @@ const std::vector<ScriptRunner::Expectation>& ScriptRunner::Expectations() {
         {"slider", 3, 3, "expect slider PATH VALUE TOLERANCE", &R::ExpectSlider},
         {"event", 1, 2, "expect event NAME [VALUE]", &R::ExpectEvent},
         {"opened", 1, 1, "expect opened URL", &R::ExpectOpened},
+        {"achievement", 1, 1, "expect achievement NAME", &R::ExpectAchievement},
         {"within", 2, kMany, "expect within SECONDS WHAT ...", nullptr, &R::ExpectWithin},
         {"paused-while", 1, 2, "expect paused-while PATH [TIMEOUT]", nullptr,
          &R::ExpectPausedWhile},

@@ -92,6 +92,7 @@ private:
     Step Services(const ScriptCommand& c);
     Finding ExpectEvent(std::string_view what, const Args& a);
     Finding ExpectOpened(std::string_view what, const Args& a);
+    Finding ExpectAchievement(std::string_view what, const Args& a);
 
     // --- Walking, looking, using (script_runner_walk.cpp) -------------------------------------
     Step WalkTo(const ScriptCommand& c);

@@ -7,6 +7,7 @@
 #include "engine/web_client.h"
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_consent_sdk.h"
+#include "sdk/simulated_game_services.h"
 #include "sdk/simulated_tracking_prompt.h"
 
 namespace wendrimar {
@@ -47,8 +48,12 @@ ScriptRunner::Step ScriptRunner::Services(const ScriptCommand& c) {
             return Step::Next;
         }
     }
+    if (c.verb == "services" && what == "login" && (how == "ok" || how == "fail")) {
+        sdk::SimulatedGameServices::Of(app_).SetLoginSucceeds(how == "ok");
+        return Step::Next;
+    }
     return Fail(c,
-                "usage: tracking allow|deny | consent required on|off | consent update "
+                "usage: services login ok|fail | tracking allow|deny | consent required on|off | consent update "
                 "ok|error|hold | consent form ok|error");
 }
 
@@ -71,6 +76,11 @@ ScriptRunner::Finding ScriptRunner::ExpectOpened(std::string_view, const Args& a
     const std::vector<std::string>& opened = app_.settings().openedAddresses();
     if (std::find(opened.begin(), opened.end(), a[0]) != opened.end()) return {};
     return "the address " + a[0] + " was not opened";
+}
+
+ScriptRunner::Finding ScriptRunner::ExpectAchievement(std::string_view, const Args& a) {
+    if (sdk::SimulatedGameServices::Of(app_).HasAchievement(a[0])) return {};
+    return "the game services hold no achievement \"" + a[0] + "\"";
 }
 
 }  // namespace wendrimar

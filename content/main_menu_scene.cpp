@@ -1,5 +1,6 @@
 #include "content/main_menu_scene.h"
 #include "content/start_up_systems.h"
+#include "content/publishing_systems.h"
 
 #include "content/audio_manager_template.h"
 #include "content/game_mixer.h"
@@ -47,6 +48,7 @@ void MainMenuScene::Build(engine::Application& app) {
     GameObject& services = app.CreateGameObject("Services");
     services.AddComponent<MediationAdsManager>();
     StartUpSystems::AddTo(app);
+    PublishingSystems::AddTo(app);
 
     // The interface's sound service, with the mixer every scene shares. The menu plays its own
     // music and clicks through the two sources below, in the same groups, so the mute and the

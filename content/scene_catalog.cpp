@@ -1,5 +1,7 @@
 #include "content/scene_catalog.h"
 
+#include "sdk/simulated_game_services.h"
+
 #include "content/consent_scene.h"
 #include "content/gameplay_scene.h"
 #include "content/main_menu_scene.h"
@@ -19,6 +21,6 @@ std::string SceneCatalog::SceneNames() {
     return std::string(kConsentSceneName) + ", " + kMainMenuSceneName + ", " + kGameplaySceneName;
 }
 
-std::vector<const char*> SceneCatalog::SavedFiles() { return {ProgressSaveData::kFileName}; }
+std::vector<const char*> SceneCatalog::SavedFiles() { return {ProgressSaveData::kFileName, sdk::SimulatedGameServices::kFileName}; }
 
 }  // namespace wendrimar

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/preferences.h"
 #include "gameplay/gameplay_manager.h"
+#include "publishing/game_services_manager.h"
 #include "sdk/sdk_services.h"
 #include "startup/mediation_ads_manager.h"
 
@@ -110,16 +111,24 @@ void GameplayManager::RequestRewardedVideo(void (GameplayManager::*onResult)(boo
 }
 
 // ---------------------------------------------------------------------------------------------
-// The managers the game gains later. Each call stands in one step: the step reaches the manager's
-// live instance once the manager is part of the game; until then the call is only written to the
-// trace, so a run still shows what the game would have asked for.
+// The publishing managers. Each step reaches the manager's live instance; a run without one (a
+// test scene, `--scene Gameplay`) writes the request to the trace instead, so a run still shows
+// what the game asked for.
 
 void GameplayManager::SubmitAchievementToGameServices(const Milestone& milestone) {
+    if (GameServicesManager* services = GameServicesManager::Instance(App())) {
+        services->SubmitAnAchievement(static_cast<AchievementId>(milestone.achievementId));
+        return;
+    }
     App().trace().Record("services", std::string("SubmitAnAchievement ") + milestone.achievement,
                          {{"manager", "GameServicesManager"}, {"delivered", "false"}});
 }
 
 void GameplayManager::SubmitFinishTimeToLeaderboard(std::int64_t seconds) {
+    if (GameServicesManager* services = GameServicesManager::Instance(App())) {
+        services->SubmitScoreToLeaderboard(seconds, LeaderboardId::FastestFinishTime);
+        return;
+    }
     App().trace().Record(
         "services", "SubmitScoreToLeaderboard " + std::to_string(seconds) + " FastestFinishTime",
         {{"manager", "GameServicesManager"}, {"delivered", "false"}});

@@ -53,4 +53,17 @@ void DirectAdsManager::OnMetaDataGrabFail() {
     if (!sdkInitialized) CheckConsentAndInitMobileAds();
 }
 
+bool DirectAdsManager::IsAppOpenAdAvailable() const {
+    return sdkInitialized && appOpenAdLoaded_;
+}
+
+void DirectAdsManager::ShowAppOpenAd() {
+    if (!sdkInitialized || !_appOpenAdsSystemIsON) return;
+    if (!IsAppOpenAdAvailable()) {
+        App().log().Error("App open ad is not ready yet.");
+        return;
+    }
+    App().trace().Record("ads", "direct app-open ad shown");
+}
+
 }  // namespace wendrimar

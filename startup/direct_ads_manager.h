@@ -64,6 +64,7 @@ private:
     std::vector<std::shared_ptr<ConsentRequest>> formWaiters_;
     bool formStepUnderWay_ = false;
     bool bannerShown_ = false;
+    bool appOpenAdLoaded_ = false;
 
 public:
     static DirectAdsManager* Instance(engine::Application& app);
@@ -96,6 +97,11 @@ public:
     void UpdateConsentInformation(Callback callback, bool flag);
     void CheckConsentAndInitMobileAds();
     void InitTheMobileAdsSdk();
+
+    // --- App-open ad -----------------------------------------------------------------------------
+    // No app-open ad is loaded in this build yet, so none is ever available.
+    bool IsAppOpenAdAvailable() const;
+    void ShowAppOpenAd();
 
     // --- Banner ----------------------------------------------------------------------------------
     // Wants the banner and shows it once the SDK is ready.

@@ -12,7 +12,9 @@
 #include "engine/video_player.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/progress_save_data.h"
+#include "publishing/game_services_manager.h"
 #include "publishing/remote_special_game_flags.h"
+#include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/settings_pop_up_manager.h"
 
@@ -27,7 +29,8 @@ constexpr float kLoadingPanelTailSeconds = 0.5f;
 // "Deaths: {0}" with the number in place of the marker.
 std::string Fill(std::string_view format, int value) {
     std::string text(format);
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));
+    if (auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(value));
     return text;
 }
 
@@ -46,7 +49,9 @@ void MainMenuUIManager::Awake() {
     engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
 }
 
-void MainMenuUIManager::Start() { StartMainMenuFlow(); }
+void MainMenuUIManager::Start() {
+    StartMainMenuFlow();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Menu
@@ -59,7 +64,8 @@ void MainMenuUIManager::StartMainMenuFlow() {
     StartLoadingPanel(false);
     if (engine::Button* resume = _continueGameButton.Get())
         resume->SetInteractable(GetLastSavedRoomNumber() > 1);
-    if (SettingsPopUpManager* settings = _settingsPopupManager.Get()) settings->MakeTheDefaultChecks();
+    if (SettingsPopUpManager* settings = _settingsPopupManager.Get())
+        settings->MakeTheDefaultChecks();
 
     engine::Preferences& prefs = App().prefs();
     if (engine::Text* coins = _coinsStatSpot.Get())
@@ -171,9 +177,9 @@ engine::Routine MainMenuUIManager::ShowLoadingPanel(bool _showUnlimitely) {
         _timer += App().time().deltaTime;
         co_await engine::NextFrame();
     }
-    const float randomWait = randomRange
-                                 ? randomRange(kAppOpenMinWaitSeconds, kAppOpenMaxWaitSeconds)
-                                 : App().random().Range(kAppOpenMinWaitSeconds, kAppOpenMaxWaitSeconds);
+    const float randomWait =
+        randomRange ? randomRange(kAppOpenMinWaitSeconds, kAppOpenMaxWaitSeconds)
+                    : App().random().Range(kAppOpenMinWaitSeconds, kAppOpenMaxWaitSeconds);
     co_await engine::WaitForSeconds(randomWait);
     if (!_showUnlimitely) GiveAppOpenAdAChance();
     co_await engine::WaitForSeconds(kLoadingPanelTailSeconds);
@@ -254,13 +260,21 @@ void MainMenuUIManager::AfterInterstitial(void (MainMenuUIManager::*action)()) {
         callback();
 }
 
-// The game services arrive later in the game's making; until then the request is only recorded.
+// Without the game-services manager (a menu built on its own) the request is only recorded.
 void MainMenuUIManager::ShowLeaderboardsUI() {
+    if (GameServicesManager* services = GameServicesManager::Instance(App())) {
+        services->ShowLeaderboardsUI();
+        return;
+    }
     App().trace().Record("services", "ShowLeaderboardsUI",
                          {{"manager", "GameServicesManager"}, {"delivered", "false"}});
 }
 
 void MainMenuUIManager::ShowAchievementsUI() {
+    if (GameServicesManager* services = GameServicesManager::Instance(App())) {
+        services->ShowAchievementsUI();
+        return;
+    }
     App().trace().Record("services", "ShowAchievementsUI",
                          {{"manager", "GameServicesManager"}, {"delivered", "false"}});
 }
@@ -268,7 +282,20 @@ void MainMenuUIManager::ShowAchievementsUI() {
 // The end of the menu's own loading panel is where an app-open ad may show. The direct ad
 // network that serves those is not in the game yet; until it is, the panel simply closes and no
 // counter changes.
-void MainMenuUIManager::GiveAppOpenAdAChance() {}
+// With a frequency of 0 at most one app-open ad per run; with N, one every N openings on which an
+// ad is available. The counter keeps falling while none is.
+void MainMenuUIManager::GiveAppOpenAdAChance() {
+    DirectAdsManager* direct = DirectAdsManager::Instance(App());
+    if (direct == nullptr) return;
+    direct->SetAppOpenInMainMenuImpCounter(direct->AppOpenInMainMenuImpCounter() - 1);
+    if (!direct->IsAppOpenAdAvailable() || direct->AppOpenInMainMenuImpCounter() > 0) return;
+    const int frequency = direct->AppOpenInMainMenuFrequency();
+    direct->SetAppOpenInMainMenuImpCounter(frequency);
+    if (frequency != 0 || !direct->AppOpenAdShownAtStartUp) {
+        direct->AppOpenAdShownAtStartUp = true;
+        direct->ShowAppOpenAd();
+    }
+}
 
 void MainMenuUIManager::StopLoadingPanelAndDots() {
     StopRoutineIfRunning(loadingPanelRoutine);

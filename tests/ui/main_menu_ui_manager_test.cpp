@@ -19,6 +19,7 @@
 #include "gameplay/gameplay_manager_test_support.h"
 #include "publishing/remote_special_game_flags.h"
 #include "sdk/simulated_mediation_sdk.h"
+#include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
 
 namespace wendrimar {
@@ -75,10 +76,13 @@ struct MenuWorld {
     bool InHotel() { return app.scenes().GetActiveScene().name == "Gameplay"; }
     int HotelLoads() {
         int loads = 0;
-        for (const auto& e : app.trace().EventsOfKind("scene")) loads += e.text == "loaded \"Gameplay\"";
+        for (const auto& e : app.trace().EventsOfKind("scene"))
+            loads += e.text == "loaded \"Gameplay\"";
         return loads;
     }
-    void Click(const char* path) { ASSERT_EQ(ui.Click(path), engine::UiDriver::Result::Ok) << path; }
+    void Click(const char* path) {
+        ASSERT_EQ(ui.Click(path), engine::UiDriver::Result::Ok) << path;
+    }
     bool Shown(const char* path) const { return ui.IsShown(path); }
     std::string Text(const char* path) const { return ui.ReadText(path).value_or("<none>"); }
     bool ContinueInteractable() { return ui.FindWidget<engine::Button>(kContinue)->interactable(); }
@@ -105,8 +109,9 @@ TEST(MainMenuUIManagerTest, ContinueIsOfferedOnlyForASavedRunPastTheFirstRoom) {
         {"room 1", testing::SaveUpTo(1).ToText(), false},
         {"rooms 1 and 2", testing::SaveUpTo(2).ToText(), true},
         {"not JSON", std::string("{\"savedRooms\": [1, 2"), false},
-        {"rooms out of order", std::string(R"({"savedRooms": [3, 2], "savedPositions": [)"
-                                           R"({"x":0,"y":0,"z":0}, {"x":0,"y":0,"z":0}]})"),
+        {"rooms out of order",
+         std::string(R"({"savedRooms": [3, 2], "savedPositions": [)"
+                     R"({"x":0,"y":0,"z":0}, {"x":0,"y":0,"z":0}]})"),
          false},
         {"no object", std::string("[1, 2]"), false},
     };
@@ -429,9 +434,34 @@ TEST(MainMenuUIManagerTest, TheGameServicesButtonsAskForTheirPagesOnceServicesEx
     w.Open();
     w.menu().OnPlayerClickedLeaderBoardBtn();
     w.menu().OnPlayerClickedAchievementsBtn();
+    // The menu logs the player in when it starts, so both screens open.
     std::vector<std::string> asked;
-    for (const auto& e : w.app.trace().EventsOfKind("services")) asked.push_back(e.text);
-    EXPECT_EQ(asked, (std::vector<std::string>{"ShowLeaderboardsUI", "ShowAchievementsUI"}));
+    for (const auto& e : w.app.trace().EventsOfKind("sdk"))
+        if (e.text.find("screen") != std::string::npos) asked.push_back(e.text);
+    EXPECT_EQ(asked, (std::vector<std::string>{"game services leaderboards screen",
+                                               "game services achievements screen"}));
+}
+
+}  // namespace
+}  // namespace wendrimar
+
+namespace wendrimar {
+namespace {
+
+// No app-open ad is ever available here: each opening panel counts the direct manager's counter
+// down and shows nothing; the counter keeps falling.
+TEST(MainMenuUIManagerTest, EachOpeningPanelCountsTheAppOpenChanceDownWhileNoAdIsAvailable) {
+    MenuWorld w;
+    engine::GameObject& ads = w.app.CreateGameObject("DirectAds");
+    DirectAdsManager& direct = ads.AddComponent<DirectAdsManager>();
+    direct.SetAppOpenInMainMenuFrequency(3);
+    for (int opening = 1; opening <= 3; ++opening) {
+        w.Open();
+        w.WaitForMenu();
+        EXPECT_EQ(direct.AppOpenInMainMenuImpCounter(), -opening) << opening;
+    }
+    EXPECT_FALSE(direct.AppOpenAdShownAtStartUp);
+    EXPECT_TRUE(w.app.trace().EventsOfKind("ads").empty());
 }
 
 }  // namespace
