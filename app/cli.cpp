@@ -132,7 +132,9 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     cli.require_subcommand(1);
 
     PlayOptions play;
-    CLI::App* playCmd = cli.add_subcommand("play", "Run the game from its first scene");
+    CLI::App* playCmd = cli.add_subcommand(
+        "play", "Run the game, starting in the \"" + play.scene +
+                    "\" scene unless --scene names another");
     playCmd->add_option("--data-dir", play.dataDir,
                         "Folder for preferences and saved files (default: $WENDRIMAR_DATA_DIR, "
                         "else the XDG data folder)");

@@ -12,6 +12,8 @@ namespace wendrimar {
 class PublishingSystems {
 public:
     static constexpr const char* kGameServicesName = "GameServices";
+    static constexpr const char* kMonitorName = "ServersSync";
+    static constexpr const char* kNoInternetPopUpName = "NoInternetPopUp";
 
     static void AddTo(engine::Application& app);
 };

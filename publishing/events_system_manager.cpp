@@ -58,8 +58,7 @@ void EventsSystemManager::StartCheckingForMetaData() {
         Invoke("StartCheckingForMetaData", kOfflineRecheckSeconds);
         if (offlineChecks >= kOfflineChecksBeforeTellingTheMonitor && !offlineFailureReported) {
             offlineFailureReported = true;
-            Skipped("ServersSynchronizationManager.OnMetaDataGrabFail(useSavedValue true)",
-                    "not in this build yet");
+            TellTheMonitorTheFetchFailed(true);
         }
         return;
     }

@@ -84,6 +84,7 @@ private:
     void ApplyDocument();
     void OnFailedAttempt(const std::string& why);
     void Skipped(std::string_view manager, std::string_view why);
+    void TellTheMonitorTheFetchFailed(bool useSavedValue);
 };
 
 }  // namespace wendrimar

@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "publishing/events_system_manager.h"
 #include "publishing/remote_special_game_flags.h"
+#include "publishing/servers_synchronization_manager.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_state_manager.h"
 
@@ -15,6 +16,19 @@ constexpr int kDirectBannerProvider = 1;
 
 void EventsSystemManager::Skipped(std::string_view manager, std::string_view why) {
     App().trace().Record("metadata", std::string(manager) + " skipped: " + std::string(why));
+}
+
+// The monitor's report goes to the trace either way, so a run shows when the fetcher gave up.
+void EventsSystemManager::TellTheMonitorTheFetchFailed(bool useSavedValue) {
+    const std::string call = std::string("ServersSynchronizationManager.OnMetaDataGrabFail(") +
+                             (useSavedValue ? "useSavedValue true)" : "useSavedValue false)");
+    ServersSynchronizationManager* monitor = ServersSynchronizationManager::Instance(App());
+    if (monitor == nullptr) {
+        Skipped(call, "no live instance");
+        return;
+    }
+    App().trace().Record("metadata", call);
+    monitor->OnMetaDataGrabFail(useSavedValue);
 }
 
 void EventsSystemManager::DispatchMetaData() {
@@ -31,7 +45,10 @@ void EventsSystemManager::DispatchMetaData() {
     }
     Skipped("SocialMediaManager.AfterMetadataGrabbing", "not in this build yet");
     Skipped("MoreGManager.AfterMetadataGrabbing", "not in this build yet");
-    Skipped("ServersSynchronizationManager.AfterMetadataGrabbing", "not in this build yet");
+    if (ServersSynchronizationManager* monitor = ServersSynchronizationManager::Instance(App()))
+        monitor->AfterMetadataGrabbing(document.internetMonitorMetaData);
+    else
+        Skipped("ServersSynchronizationManager", "no live instance");
     Skipped("OneGamePromoManager.AfterMetadataGrabbing", "not in this build yet");
     Skipped("NewRatingManager.AfterMetadataGrabbing", "not in this build yet");
     Skipped("CrossPromoManager.AfterMetadataGrabbing", "not in this build yet");
@@ -54,8 +71,7 @@ void EventsSystemManager::DispatchMetaDataFailure() {
         Skipped("MediationAdsStateManager", "no live instance");
     Skipped("SocialMediaManager.OnMetaDataGrabFail", "not in this build yet");
     Skipped("MoreGManager.OnMetaDataGrabFail", "not in this build yet");
-    Skipped("ServersSynchronizationManager.OnMetaDataGrabFail(useSavedValue false)",
-            "not in this build yet");
+    TellTheMonitorTheFetchFailed(false);
     Skipped("OneGamePromoManager.OnMetaDataGrabFail", "not in this build yet");
     Skipped("NewRatingManager.OnMetaDataGrabFail", "not in this build yet");
     Skipped("CrossPromoManager.OnMetaDataGrabFail", "not in this build yet");

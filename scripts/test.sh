@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test,
 # with g++ and again with clang; then a short fuzzing round of every reader of outside input and
-# a few rounds of killing the game mid-run.
+# a few rounds of killing the game mid-run; last, builds the release preset and runs each
+# benchmark program once, for a moment only, so that neither the optimised build nor the
+# benchmarks can break unseen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,3 +15,23 @@ cmake --build --preset clang
 ctest --preset clang
 bash scripts/fuzz.sh 5
 bash scripts/sigkill.sh 3 build/dev/app/wendrimar
+
+cmake --preset release >/dev/null
+cmake --build --preset release
+shopt -s nullglob
+benches=(build/release/bench/bench_*)
+if [ ${#benches[@]} -eq 0 ]; then
+  echo "no benchmark programs in build/release/bench" >&2
+  exit 1
+fi
+out="$(mktemp -t wendrimar-bench.XXXXXX)"
+trap 'rm -f "$out"' EXIT
+for bench in "${benches[@]}"; do
+  # A minimal time: one short pass of every benchmark, not a measurement.
+  if ! "$bench" --benchmark_min_time=0.001 >"$out" 2>&1; then
+    cat "$out" >&2
+    echo "${bench##*/} failed" >&2
+    exit 1
+  fi
+  echo "${bench##*/} ran"
+done

@@ -55,6 +55,14 @@ TEST(CommandLineTest, ARunLengthThatIsNotAFiniteNumberIsRefused) {
     }
 }
 
+TEST(CommandLineTest, PlayHelpNamesTheSceneARunStartsIn) {
+    CommandRun help = RunWendrimar({"play", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("starting in the \"" + PlayOptions{}.scene + "\" scene"),
+              std::string::npos)
+        << help.out;
+}
+
 TEST(CommandLineTest, TheGameReadsTextsMadeWithTheCommandsOverride) {
     ScopedEnvironment key(TextCipherSettings::kKeyVariable,
                           "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
