@@ -28,6 +28,11 @@
 namespace wendrimar {
 
 namespace {
+// Names the data folder and its environment variable (WENDRIMAR_DATA_DIR).
+constexpr const char* kDataFolderAppName = "wendrimar";
+}  // namespace
+
+namespace {
 
 // Opens an output file the run will write, so that a bad path fails at once with its reason.
 void OpenOutput(std::ofstream& stream, const std::string& file, const char* what) {
@@ -52,7 +57,7 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
         err << "wendrimar: " << engine::ToString(level) << ": " << text << '\n';
     };
     engine::Log bootLog;
-    auto folder = engine::DataFolder(bootLog).Resolve(options.dataDir);
+    auto folder = engine::DataFolder(bootLog, kDataFolderAppName).Resolve(options.dataDir);
     if (!folder)
         throw std::runtime_error(bootLog.Lines().empty() ? "no data folder"
                                                          : bootLog.Lines().back().text);

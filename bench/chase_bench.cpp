@@ -3,6 +3,7 @@
 // median of the nanoseconds per frame.
 #include <benchmark/benchmark.h>
 
+#include "ui/r37_refs_setter.h"
 #include "content/scene_catalog.h"
 #include "engine/application.h"
 #include "engine/collider.h"
@@ -32,6 +33,9 @@ void RunWalking(benchmark::State& state, bool chased) {
         return;
     }
     if (chased) {
+        // Room 37 hands its objects to the run manager when its chase starts; do it now.
+        if (auto* setter = app.FindObjectOfType<wendrimar::R37RefsSetter>(true))
+            setter->SetGameplayManagerRefsForR37();
         wendrimar::EyesMonsterAIController* monster = manager->_eyesMonsterAiController.Get();
         if (monster == nullptr) {
             state.SkipWithError("no eyes monster in the hotel");

@@ -43,11 +43,20 @@ std::string ReadScript(const char* name) {
 }
 
 // The demo from the moment the run starts in room 1: its menu part needs the menu scene, the
-// rest is the walk through rooms 1 to 6 with every door, lock and pick-up on the way.
+// rest is the walk through rooms 1 to 6 with every door, lock and pick-up on the way. Its
+// checks of the achievements are left out too: the game services live in the menu scene.
 std::string DemoFromRoomOne() {
     const std::string demo = ReadScript("demo.play");
     const std::size_t start = demo.find("wait-room 1\n");
-    return start == std::string::npos ? std::string() : demo.substr(start);
+    if (start == std::string::npos) return {};
+    std::istringstream lines(demo.substr(start));
+    std::string walk;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("expect achievement", 0) == 0 || line.rfind("expect event Achievement", 0) == 0)
+            continue;
+        walk += line + '\n';
+    }
+    return walk;
 }
 
 // A data folder no other run has used, removed when the run is over.

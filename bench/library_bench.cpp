@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ui/r51_refs_setter.h"
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
 #include "engine/application.h"
@@ -41,6 +42,9 @@ void BM_LibraryFrameMonsterPatrolling(benchmark::State& state) {
     app.trace().SetKeepEvents(false);
     LoadAtTheLibrary(app);
     wendrimar::GameplayManager* run = wendrimar::GameplayManager::Instance(app);
+    // The library hands its objects to the run manager when its challenge starts; do it now.
+    if (auto* setter = app.FindObjectOfType<wendrimar::R51RefsSetter>(true))
+        setter->SetGameplayManagerRefsForR51();
     wendrimar::FaceMonsterAIController* monster = run ? run->_faceMonsterAiController.Get() : nullptr;
     if (monster == nullptr) {
         state.SkipWithError("no face monster in the hotel");

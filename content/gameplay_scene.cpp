@@ -5,6 +5,7 @@
 #include "content/game_mixer.h"
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
+#include "content/hotel_navigation.h"
 #include "content/hotel_pickups.h"
 #include "content/hotel_library.h"
 #include "content/hotel_monsters.h"
@@ -266,6 +267,7 @@ MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
 void GameplayScene::Build(Application& app) {
     // The game's mixer: its exposed volumes and its groups.
     GameMixer::Setup(app);
+    HotelNavigation::Configure(app);
 
     // The managers that normally come with the first scenes; a second copy removes itself.
     GameObject& services = app.CreateGameObject("Services");

@@ -85,13 +85,13 @@ GameObject& Sign(Application& app, Transform* parent, const std::string& name, c
 // A rush across the room at depth v, from its left wall to its right wall.
 AmbushMonsterController& CrossingAmbush(Application& app, const RoomAt& room, const std::string& name,
                                         float v, float speed) {
-    AmbushMonsterSpec spec;
-    spec.name = name;
-    spec.speed = speed;
-    spec.soundSeconds = 4.0f;
-    spec.waypoints = {room.place.At(-room.w() / 2 + 0.3f, 0.0f, v),
+    AmbushMonsterSetup setup;
+    setup.name = name;
+    setup.speed = speed;
+    setup.soundSeconds = 4.0f;
+    setup.waypoints = {room.place.At(-room.w() / 2 + 0.3f, 0.0f, v),
                       room.place.At(room.w() / 2 - 0.3f, 0.0f, v)};
-    AmbushMonsterController& monster = BuildAmbushMonster(app, room.root(), spec);
+    AmbushMonsterController& monster = BuildAmbushMonster(app, room.root(), setup);
     monster._roomsToLightsOff.emplace_back(room.manager);
     return monster;
 }
@@ -135,11 +135,11 @@ ChaseObjects BuildChase(Application& app, const HotelMonsters::Hotel& hotel, int
     // Beside the way in, on the left: it rises behind the player's shoulder and lunges across
     // the room behind the player's back.
     const Vector3 spawn = spawnRoom.place.At(-spawnRoom.w() / 2 + 0.8f, -2.75f, 0.9f);
-    EyesMonsterSpec spec;
-    spec.name = "EyesMonster" + tag;
-    spec.position = spawn;
-    spec.facing = spawnRoom.place.right();
-    EyesMonsterAIController& monster = BuildEyesMonster(app, hotel.hotelRoot, spec, hotel.rig);
+    EyesMonsterSetup setup;
+    setup.name = "EyesMonster" + tag;
+    setup.position = spawn;
+    setup.facing = spawnRoom.place.right();
+    EyesMonsterAIController& monster = BuildEyesMonster(app, hotel.hotelRoot, setup, hotel.rig);
 
     GameObject& look = app.CreateGameObject("MonsterSpawnPoint", spawnRoom.root());
     look.transform().SetPosition({spawn.x, 1.6f, spawn.z});
@@ -260,11 +260,11 @@ void BuildLessons(Application& app, const HotelMonsters::Hotel& hotel, MagicWand
 void BuildGhostsAndCorridors(Application& app, const HotelMonsters::Hotel& hotel) {
     for (int number : HotelMonsters::kFlyingGhostRooms) {
         RoomAt room = Room(hotel, number);
-        FlyingGhostSpec spec;
-        spec.waypoints = {room.place.At(-room.w() / 2 + 0.5f, 1.3f, room.d() * 0.75f),
+        FlyingGhostSetup setup;
+        setup.waypoints = {room.place.At(-room.w() / 2 + 0.5f, 1.3f, room.d() * 0.75f),
                           room.place.At(0.0f, 1.6f, room.d() * 0.55f),
                           room.place.At(room.w() / 2 - 0.5f, 1.3f, room.d() * 0.4f)};
-        GhostModelController& ghost = BuildFlyingGhost(app, room.root(), spec);
+        GhostModelController& ghost = BuildFlyingGhost(app, room.root(), setup);
         Ref<GhostModelController> ref(ghost);
         OnceTrigger(app, room, "Ghost Trigger", 0.8f, 1.8f, ghost, [ref] {
             if (GhostModelController* g = ref.Get()) g->FollowUpTheWayPoints();
@@ -275,14 +275,14 @@ void BuildGhostsAndCorridors(Application& app, const HotelMonsters::Hotel& hotel
         RoomAt room = Room(hotel, number);
         // Along the left wall, clear of the walk from door to door.
         const float u = -room.w() / 2 + 0.9f;
-        HuntingGhostSpec spec;
-        spec.anchor = room.place.At(u, 0.0f, room.d() / 2);
-        spec.room = &room.manager;
-        spec.patrolPoints = {room.place.At(u, 1.0f, 1.6f), room.place.At(u, 1.0f, room.d() / 2),
+        HuntingGhostSetup setup;
+        setup.anchor = room.place.At(u, 0.0f, room.d() / 2);
+        setup.room = &room.manager;
+        setup.patrolPoints = {room.place.At(u, 1.0f, 1.6f), room.place.At(u, 1.0f, room.d() / 2),
                              room.place.At(u, 1.0f, room.d() - 1.4f)};
         if (number == HotelMonsters::kHuntingGhostRooms[1])
-            spec.patrolPoints.push_back(room.place.At(u + 0.2f, 1.1f, room.d() * 0.3f));
-        BuildHuntingGhost(app, room.root(), spec);
+            setup.patrolPoints.push_back(room.place.At(u + 0.2f, 1.1f, room.d() * 0.3f));
+        BuildHuntingGhost(app, room.root(), setup);
     }
 
     const float delays[] = {4.5f, 3.5f};

@@ -96,20 +96,20 @@ engine::Button& ButtonObj(Application& app, Transform* parent, const std::string
 }  // namespace
 
 AmbushMonsterController& BuildAmbushMonster(Application& app, Transform* parent,
-                                            const AmbushMonsterSpec& spec) {
+                                            const AmbushMonsterSetup& setup) {
     namespace mt = monster_templates;
-    GameObject& root = app.CreateGameObject(spec.name, parent);
-    if (!spec.waypoints.empty()) root.transform().SetPosition(spec.waypoints.front());
+    GameObject& root = app.CreateGameObject(setup.name, parent);
+    if (!setup.waypoints.empty()) root.transform().SetPosition(setup.waypoints.front());
     KinematicBody(root);
-    auto& rush = Source(root, "Ambush Rush", spec.soundSeconds);
+    auto& rush = Source(root, "Ambush Rush", setup.soundSeconds);
 
     // The first two children are the visible model: the model with its kill volume, then the
     // looks' effects.
     GameObject& model = Child(app, &root.transform(), mt::kAmbushModelName);
     auto& kill = model.AddComponent<engine::BoxCollider>();
     kill.SetIsTrigger(true);
-    kill.SetSize(spec.killVolume);
-    kill.SetCenter({0.0f, spec.killVolume.y / 2, 0.0f});
+    kill.SetSize(setup.killVolume);
+    kill.SetCenter({0.0f, setup.killVolume.y / 2, 0.0f});
     auto& looks = model.AddComponent<engine::Renderer>();
     GameObject& faceLight = Child(app, &model.transform(), "Face Light");
     faceLight.transform().SetLocalPosition({0.0f, 1.6f, 0.4f});
@@ -117,14 +117,14 @@ AmbushMonsterController& BuildAmbushMonster(Application& app, Transform* parent,
     GameObject& vfx = Child(app, &root.transform(), mt::kAmbushVfxName);
 
     auto& monster = root.AddComponent<AmbushMonsterController>();
-    monster._ambushMovingSpeed = spec.speed;
+    monster._ambushMovingSpeed = setup.speed;
     monster._ambushModelTR = Ref<Transform>(model.transform());
     monster._horroSfxPlayer = Ref<engine::AudioSource>(rush);
     monster._faceRtLight = Ref<engine::Light>(light);
     monster._shakeFeedback = Ref<engine::FeedbackPlayer>(Feedback(app, &root.transform(), "Shake Feedback"));
     // Its own material: each monster wears the look it picked.
     monster._monsterFaceMat = engine::MakeMaterial(
-        spec.name + " Face", {mt::kAmbushFaceSlots[0], mt::kAmbushFaceSlots[1]});
+        setup.name + " Face", {mt::kAmbushFaceSlots[0], mt::kAmbushFaceSlots[1]});
     looks.SetSharedMaterial(monster._monsterFaceMat);
     const engine::Color colours[mt::kAmbushLooks] = {engine::Color::FromBytes(255, 48, 32),
                                                      engine::Color::FromBytes(120, 255, 90),
@@ -135,18 +135,18 @@ AmbushMonsterController& BuildAmbushMonster(Application& app, Transform* parent,
         monster._VfxVariations.emplace_back(Child(app, &vfx.transform(), "Look " + look));
         monster._lightColorsVariations.push_back(colours[i]);
     }
-    for (std::size_t i = 0; i < spec.waypoints.size(); ++i)
+    for (std::size_t i = 0; i < setup.waypoints.size(); ++i)
         monster._ambushWaypoints.push_back(
-            Point(app, parent, spec.name + " Waypoint " + std::to_string(i), spec.waypoints[i]));
+            Point(app, parent, setup.name + " Waypoint " + std::to_string(i), setup.waypoints[i]));
     return monster;
 }
 
 EyesMonsterAIController& BuildEyesMonster(Application& app, Transform* parent,
-                                          const EyesMonsterSpec& spec, MobileRigBtnsRefs* rig) {
+                                          const EyesMonsterSetup& setup, MobileRigBtnsRefs* rig) {
     namespace mt = monster_templates;
-    GameObject& root = app.CreateGameObject(spec.name, parent);
-    root.transform().SetPosition(spec.position);
-    root.transform().SetRotation(engine::Quaternion::LookRotation(spec.facing));
+    GameObject& root = app.CreateGameObject(setup.name, parent);
+    root.transform().SetPosition(setup.position);
+    root.transform().SetRotation(engine::Quaternion::LookRotation(setup.facing));
     KinematicBody(root);
     auto& body = root.AddComponent<engine::CapsuleCollider>();
     body.SetRadius(0.45f);
@@ -161,11 +161,11 @@ EyesMonsterAIController& BuildEyesMonster(Application& app, Transform* parent,
     model.AddComponent<engine::Renderer>();
     auto& animator = AnimatorWith(model, {EyesMonsterAIController::kRunParameter});
 
-    GameObject& marker = app.CreateGameObject(spec.name + " Destination", parent);
-    marker.transform().SetPosition(spec.position);
+    GameObject& marker = app.CreateGameObject(setup.name + " Destination", parent);
+    marker.transform().SetPosition(setup.position);
 
     auto& agent = root.AddComponent<engine::NavMeshAgent>();
-    agent.SetSpeed(spec.speed);
+    agent.SetSpeed(setup.speed);
     agent.SetDestinationMarker(Ref<Transform>(marker.transform()));
     agent.SetEnabled(false);
 
@@ -181,16 +181,16 @@ EyesMonsterAIController& BuildEyesMonster(Application& app, Transform* parent,
 }
 
 HuntingGhostController& BuildHuntingGhost(Application& app, Transform* parent,
-                                          const HuntingGhostSpec& spec) {
+                                          const HuntingGhostSetup& setup) {
     namespace mt = monster_templates;
-    GameObject& anchor = app.CreateGameObject(spec.name + " Anchor", parent);
-    anchor.transform().SetPosition(spec.anchor);
-    GameObject& root = app.CreateGameObject(spec.name, &anchor.transform());
-    if (!spec.patrolPoints.empty()) root.transform().SetPosition(spec.patrolPoints.front());
+    GameObject& anchor = app.CreateGameObject(setup.name + " Anchor", parent);
+    anchor.transform().SetPosition(setup.anchor);
+    GameObject& root = app.CreateGameObject(setup.name, &anchor.transform());
+    if (!setup.patrolPoints.empty()) root.transform().SetPosition(setup.patrolPoints.front());
     KinematicBody(root);
     auto& volume = root.AddComponent<engine::BoxCollider>();
     volume.SetIsTrigger(true);
-    volume.SetSize(spec.triggerSize);
+    volume.SetSize(setup.triggerSize);
     auto& moan = Source(root, "Ghost Moan", 12.0f, true);
     auto& detected = Source(root, "Ghost Detects", 1.2f);
     auto& strike = Source(root, "Ghost Strike", 0.8f);
@@ -206,29 +206,29 @@ HuntingGhostController& BuildHuntingGhost(Application& app, Transform* parent,
     ghost._horroSfxPlayer = Ref<engine::AudioSource>(moan);
     ghost._detectedPlayerSfxPlayer = Ref<engine::AudioSource>(detected);
     ghost._pawningPlayerSfx = Ref<engine::AudioSource>(strike);
-    ghost._patrolingRoomManager = Ref<RoomManager>(spec.room);
-    for (std::size_t i = 0; i < spec.patrolPoints.size(); ++i)
+    ghost._patrolingRoomManager = Ref<RoomManager>(setup.room);
+    for (std::size_t i = 0; i < setup.patrolPoints.size(); ++i)
         ghost._ghostPatrolingPoints.push_back(Point(
-            app, &anchor.transform(), spec.name + " Point " + std::to_string(i), spec.patrolPoints[i]));
+            app, &anchor.transform(), setup.name + " Point " + std::to_string(i), setup.patrolPoints[i]));
     // The moan runs as long as the ghost haunts its room.
     moan.SetPlayOnAwake(true);
     return ghost;
 }
 
 GhostModelController& BuildFlyingGhost(Application& app, Transform* parent,
-                                       const FlyingGhostSpec& spec) {
+                                       const FlyingGhostSetup& setup) {
     namespace mt = monster_templates;
-    GameObject& root = app.CreateGameObject(spec.name, parent);
-    if (!spec.waypoints.empty()) root.transform().SetPosition(spec.waypoints.front());
+    GameObject& root = app.CreateGameObject(setup.name, parent);
+    if (!setup.waypoints.empty()) root.transform().SetPosition(setup.waypoints.front());
     GameObject& model = Child(app, &root.transform(), mt::kGhostModelName);
-    auto& moan = Source(root, "Ghost Flight", spec.soundSeconds);
+    auto& moan = Source(root, "Ghost Flight", setup.soundSeconds);
     auto& ghost = root.AddComponent<GhostModelController>();
     ghost._ghostModelAnimator = Ref<engine::Animator>(AnimatorWith(model, {"Fly Forward"}));
     ghost._modelRenderer = Ref<engine::Renderer>(model.AddComponent<engine::Renderer>());
     ghost._horroSfxPlayer = Ref<engine::AudioSource>(moan);
-    for (std::size_t i = 0; i < spec.waypoints.size(); ++i)
+    for (std::size_t i = 0; i < setup.waypoints.size(); ++i)
         ghost._ghostWaypoints.push_back(
-            Point(app, parent, spec.name + " Waypoint " + std::to_string(i), spec.waypoints[i]));
+            Point(app, parent, setup.name + " Waypoint " + std::to_string(i), setup.waypoints[i]));
     return ghost;
 }
 

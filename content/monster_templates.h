@@ -36,7 +36,7 @@ inline constexpr const char* kGhostModelName = "Model";
 
 }  // namespace monster_templates
 
-struct AmbushMonsterSpec {
+struct AmbushMonsterSetup {
     std::string name = "AmbushMonster";
     std::vector<engine::Vector3> waypoints;  // the rush, in order; at least one
     float speed = 1.5f;
@@ -49,9 +49,9 @@ struct AmbushMonsterSpec {
 // face light) and the effect objects of its three looks as its first two children, and its
 // waypoints beside it under `parent`.
 AmbushMonsterController& BuildAmbushMonster(engine::Application& app, engine::Transform* parent,
-                                            const AmbushMonsterSpec& spec);
+                                            const AmbushMonsterSetup& setup);
 
-struct EyesMonsterSpec {
+struct EyesMonsterSetup {
     std::string name = "EyesMonster";
     engine::Vector3 position;  // under the floor, where it rises from
     engine::Vector3 facing{0.0f, 0.0f, 1.0f};
@@ -62,9 +62,9 @@ struct EyesMonsterSpec {
 // The chaser: a disabled agent following a destination marker (beside it under `parent`), a
 // disabled solid capsule on a kinematic body, the face point and the spawn effect as children.
 EyesMonsterAIController& BuildEyesMonster(engine::Application& app, engine::Transform* parent,
-                                          const EyesMonsterSpec& spec, MobileRigBtnsRefs* rig);
+                                          const EyesMonsterSetup& setup, MobileRigBtnsRefs* rig);
 
-struct HuntingGhostSpec {
+struct HuntingGhostSetup {
     std::string name = "HuntingGhost";
     engine::Vector3 anchor;                     // the parent the hunt height is measured from
     std::vector<engine::Vector3> patrolPoints;  // world positions
@@ -75,16 +75,16 @@ struct HuntingGhostSpec {
 // The ghost's anchor under `parent`, holding the ghost (trigger volume on its root with a
 // kinematic body, the three sources, the head point) and its patrol points.
 HuntingGhostController& BuildHuntingGhost(engine::Application& app, engine::Transform* parent,
-                                          const HuntingGhostSpec& spec);
+                                          const HuntingGhostSetup& setup);
 
-struct FlyingGhostSpec {
+struct FlyingGhostSetup {
     std::string name = "FlyingGhost";
     std::vector<engine::Vector3> waypoints;
     float soundSeconds = 4.0f;
 };
 
 GhostModelController& BuildFlyingGhost(engine::Application& app, engine::Transform* parent,
-                                       const FlyingGhostSpec& spec);
+                                       const FlyingGhostSetup& setup);
 
 // The wand frame of the touch interface under `rig` (authored shown, so that its start runs with
 // the scene), with the get-a-wand panel and room 9's tutorial canvas under `canvas`.

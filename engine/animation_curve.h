@@ -13,7 +13,7 @@ struct Keyframe {
     float outTangent = 0.0f;
 };
 
-// A curve of keys evaluated with cubic Hermite segments, as the engine convention does: between
+// A curve of keys evaluated with cubic Hermite segments, so authored tangents shape it: between
 // two keys the curve runs from the left key's value with its out tangent to the right key's value
 // with its in tangent. Before the first key and after the last it holds their values (clamped).
 // An empty curve is 0 everywhere. Keys are kept sorted by time.
@@ -33,7 +33,7 @@ public:
     float Evaluate(float time) const;
 
     // Adds a key in time order and returns its index; a key at a time already taken is refused
-    // (-1), as the engine convention does.
+    // (-1), since two values at one time would leave the curve undefined there.
     int AddKey(Keyframe key);
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0.0f, 0.0f}); }
     void RemoveKey(int index);

@@ -51,7 +51,7 @@ Application::Application(ApplicationOptions options)
         std::error_code ec;
         std::filesystem::path base = std::filesystem::temp_directory_path(ec);
         if (ec) base = "/tmp";
-        std::string pattern = (base / "wendrimar-app-XXXXXX").string();
+        std::string pattern = (base / "engine-app-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) dataFolder_ = made;
         temporaryDataFolder_ = true;
         prefs_ = std::make_unique<MemoryPreferences>(log_, &trace_);

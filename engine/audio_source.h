@@ -15,9 +15,10 @@ namespace engine {
 // the mixer, not the source. What starts playing is written to the trace ("sound",
 // `play "Door Open" on RoomDoor_12`), one-shots and resumes included.
 //
-// As in the engine convention: playOnAwake is on by default and plays the clip whenever the
-// source becomes enabled; disabling the source or its object stops everything it plays;
-// assigning a different clip stops the source; Play() on a paused source resumes it.
+// playOnAwake is on by default and plays the clip whenever the source becomes enabled, so a
+// scene's ambient sources sound without code; disabling the source or its object stops
+// everything it plays, so a room switched off falls silent; assigning a different clip stops the
+// source; Play() on a paused source resumes it.
 class AudioSource : public Component {
 public:
     const AudioClip& clip() const { return clip_; }

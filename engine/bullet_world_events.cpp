@@ -14,8 +14,8 @@ using detail::PendingEvent;
 
 namespace {
 
-// Solid colliders closer than this count as touching, as the engine convention's contact
-// offset has it; the simulation keeps contact points a little beyond that.
+// Solid colliders closer than this count as touching, so a body resting on the floor keeps its
+// contact from step to step; the simulation keeps contact points a little beyond that.
 constexpr float kContactOffset = 0.01f;
 
 PairKey KeyOf(const ColliderEntry& a, const ColliderEntry& b) {

@@ -23,8 +23,8 @@ namespace {
 constexpr float kBoxMargin = 0.01f;
 // The simulation cannot work with flat or pointlike shapes; queries still use the exact ones.
 constexpr float kMinDimension = 0.001f;
-// Contacts multiply the two frictions: a body (0.6) on the building (1) gets the engine
-// convention's default 0.6.
+// Contacts multiply the two frictions: a body (0.6) on the building (1) gets the body's own 0.6,
+// so a body's friction alone decides how it slides on the level.
 constexpr float kStaticFriction = 1.0f;
 constexpr float kBodyFriction = 0.6f;
 
@@ -315,8 +315,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry& b) {
                                     free(RigidbodyConstraints::FreezeRotationZ)));
     bool gravity = rb.useGravity() && !b.kinematic;
     body.setGravity(gravity ? ToBt(owner.gravity_) : btVector3(0, 0, 0));
-    // The engine convention's drag takes 1 / (1 + drag * dt) off the velocity each step; the
-    // simulation's damping takes (1 - d) ^ dt, so d is chosen to match at the fixed step.
+    // A body's drag keeps 1 / (1 + drag * dt) of its velocity each step, the way scenes tune it;
+    // the simulation's damping keeps (1 - d) ^ dt, so d is chosen to match at the fixed step.
     auto damping = [this](float drag) {
         float perStep = 1.0f / (1.0f + drag * fixedDt);
         return std::clamp(1.0f - std::pow(perStep, 1.0f / fixedDt), 0.0f, 1.0f);

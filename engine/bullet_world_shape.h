@@ -28,7 +28,7 @@ struct WorldShape {
     Vector3 SegmentB() const;
 };
 
-// Scale is applied as the engine convention does: a box by each axis, a sphere by the largest,
+// Scale is applied so that a shape stays its kind: a box by each axis, a sphere by the largest,
 // a capsule's height by its own axis and its radius by the larger of the other two.
 WorldShape MakeWorldShape(const Collider::Shape& shape, Vector3 position, Quaternion rotation,
                           Vector3 lossyScale);

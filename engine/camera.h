@@ -12,7 +12,7 @@ class Application;
 // the game needs of a camera is its field of view, the size of the screen it fills, and the rays
 // through points of that screen. Screen points are in pixels from the bottom-left corner,
 // viewport points from (0, 0) at the bottom left to (1, 1) at the top right; the rays start on
-// the near clipping plane, as in the engine convention.
+// the near clipping plane, so nothing closer than the plane (the player's own body) is hit.
 class Camera : public Component {
 public:
     static constexpr int kDefaultPixelWidth = 1920;

@@ -1,17 +1,24 @@
 #include "engine/data_folder.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <system_error>
 
 namespace engine {
 
-DataFolder::DataFolder(Log& log, EnvironmentGetter environment)
-    : log_(log), environment_(std::move(environment)) {}
+DataFolder::DataFolder(Log& log, std::string_view appName, EnvironmentGetter environment)
+    : log_(log), folderName_(appName), environment_(std::move(environment)) {
+    for (char c : appName) {
+        const auto u = static_cast<unsigned char>(c);
+        environmentVariable_ += std::isalnum(u) ? static_cast<char>(std::toupper(u)) : '_';
+    }
+    environmentVariable_ += "_DATA_DIR";
+}
 
 std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view explicit_path) const {
     std::optional<std::filesystem::path> chosen = Choose(explicit_path);
     if (!chosen) {
-        log_.Error(std::string("No data folder: none given, and neither ") + kEnvironmentVariable +
+        log_.Error("No data folder: none given, and neither " + environmentVariable_ +
                    ", XDG_DATA_HOME nor HOME is set");
         return std::nullopt;
     }
@@ -37,13 +44,13 @@ std::optional<std::string> DataFolder::ProcessEnvironment(std::string_view name)
 
 std::optional<std::filesystem::path> DataFolder::Choose(std::string_view explicit_path) const {
     if (!explicit_path.empty()) return std::filesystem::path(explicit_path);
-    if (auto dir = Variable(kEnvironmentVariable)) return std::filesystem::path(*dir);
+    if (auto dir = Variable(environmentVariable_)) return std::filesystem::path(*dir);
     if (auto xdg = Variable("XDG_DATA_HOME")) {
         std::filesystem::path base(*xdg);
-        if (base.is_absolute()) return base / kFolderName;
+        if (base.is_absolute()) return base / folderName_;
     }
     if (auto home = Variable("HOME"))
-        return std::filesystem::path(*home) / ".local" / "share" / kFolderName;
+        return std::filesystem::path(*home) / ".local" / "share" / folderName_;
     return std::nullopt;
 }
 

@@ -10,19 +10,22 @@
 
 namespace engine {
 
-// Finds and creates the folder where the game keeps its preferences and files, so that a second
-// run continues the first. In order: the folder given on the command line, else the environment
-// variable WENDRIMAR_DATA_DIR, else $XDG_DATA_HOME/wendrimar, else $HOME/.local/share/wendrimar.
-// Empty values count as unset; a relative XDG_DATA_HOME is ignored, as the XDG rules ask.
+// Finds and creates the folder where a program keeps its preferences and files, so that a second
+// run continues the first. For the program named "name", in order: the folder given on the
+// command line, else the environment variable NAME_DATA_DIR (the name in capitals), else
+// $XDG_DATA_HOME/name, else $HOME/.local/share/name. Empty values count as unset; a relative
+// XDG_DATA_HOME is ignored, as the XDG rules ask.
 class DataFolder {
 public:
     // Reads one environment variable; nullopt when it is not set. Tests pass their own.
     using EnvironmentGetter = std::function<std::optional<std::string>(std::string_view name)>;
 
-    static constexpr const char* kEnvironmentVariable = "WENDRIMAR_DATA_DIR";
-    static constexpr const char* kFolderName = "wendrimar";
+    // `appName` is the program's own name (never outside input): it names the folder.
+    DataFolder(Log& log, std::string_view appName,
+               EnvironmentGetter environment = ProcessEnvironment);
 
-    explicit DataFolder(Log& log, EnvironmentGetter environment = ProcessEnvironment);
+    // "NAME_DATA_DIR" for the program named "name".
+    const std::string& environmentVariable() const { return environmentVariable_; }
 
     // The absolute path of the folder, which exists when this returns; nullopt (with an Error
     // line) when no folder can be named or made.
@@ -36,6 +39,8 @@ private:
     std::optional<std::string> Variable(std::string_view name) const;
 
     Log& log_;
+    std::string folderName_;
+    std::string environmentVariable_;
     EnvironmentGetter environment_;
 };
 

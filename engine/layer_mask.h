@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A set of the 32 object layers, one bit each, as the engine convention writes layer masks.
+// A set of the 32 object layers, one bit each, so a mask is one int that scenes store as a number.
 struct LayerMask {
     int value = 0;
 

@@ -8,7 +8,7 @@ namespace engine::Mathf {
 inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
-// Below this length a vector counts as zero and normalises to zero, as the engine convention does.
+// Below this length a vector counts as zero and normalises to zero rather than to noise.
 inline constexpr float kNormalizeEpsilon = 0.00001f;
 
 inline float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }

@@ -13,14 +13,14 @@ namespace engine {
 // islands that a nearest-point query could snap to.
 enum class NavArea : std::uint8_t { Walkable, Blocking };
 
-// The agent a mesh is baked for and how finely. The defaults suit the hotel: rooms 6 to 10 m
-// across, doorways about 1.2 m wide, a person-sized agent.
+// The agent a mesh is baked for and how finely. The defaults suit a person-sized agent in rooms
+// a few metres across with doorways about 1.2 m wide.
 // - cellSize 0.1 m: the agent radius is 3 cells and a 1.2 m doorway stays 0.6 m wide after the
 //   walls are pushed out by the radius, so no doorway closes through rounding.
 // - cellHeight 0.05 m: steps and the climb limit land on whole cells (0.35 m = 7 cells).
 // - tileSize 25.6 m (256 cells): the level is baked in square tiles, each a small heightfield,
 //   so memory stays bounded however long the chain of rooms grows, and the tiles bake in
-//   parallel: the 100-room hotel (82 x 82 m) takes about 0.45 s on one core, 0.06 s on 15.
+//   parallel: a level of 82 x 82 m takes about 0.45 s on one core, 0.06 s on 15.
 struct NavMeshSettings {
     float agentRadius = 0.3f;  // metres; the mesh keeps this far from walls
     float agentHeight = 1.8f;  // metres of clearance needed above the floor

@@ -83,10 +83,11 @@ std::string NavigationSystem::CacheFileName(std::uint64_t hash) {
     return name;
 }
 
-bool NavigationSystem::IsLeftOut(const BoxCollider& box) {
+bool NavigationSystem::IsLeftOut(const BoxCollider& box) const {
     if (!box.enabled() || box.isTrigger() || box.attachedRigidbody() != nullptr) return true;
+    if (leftOutTag_.empty()) return false;
     for (const Transform* t = &box.transform(); t != nullptr; t = t->parent())
-        if (t->gameObject().CompareTag(kLeftOutTag)) return true;
+        if (t->gameObject().CompareTag(leftOutTag_)) return true;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/layer_mask.h"
@@ -21,18 +22,17 @@ class BoxCollider;
 //
 // What counts as level geometry: every enabled, solid (non-trigger) BoxCollider that moves with
 // no Rigidbody, on active and inactive objects alike, since the rooms ahead start switched off
-// and the monsters must still plan through them. Left out: anything tagged "Interactable", and
-// everything under such an object, so that closed doors do not cut the hotel into sealed rooms.
+// and the agents must still plan through them. Left out: anything carrying the left-out tag (none
+// by default), and everything under such an object, so that a scene can keep doors that open
+// and close from cutting its level into sealed rooms.
 //
-// Walkable or blocking: a box whose object is on one of the walkable layers (by default only
-// layer 8, the game's "Ground") offers its upward faces as floor; every other box only takes
-// space away, so the tops of walls, ceilings and furniture never become floor. A box is taken
-// as it stands in the world (position, rotation, scale), as the physics sees it.
+// Walkable or blocking: a box whose object is on one of the walkable layers (by default every
+// layer) offers its upward faces as floor; every other box only takes space away, so a scene that
+// names its floor layers keeps the tops of walls, ceilings and furniture from becoming floor. A
+// box is taken as it stands in the world (position, rotation, scale), as the physics sees it.
+// The scene sets both while it is built, before the bake that follows the build.
 class NavigationSystem {
 public:
-    static constexpr int kGroundLayer = 8;
-    static constexpr const char* kLeftOutTag = "Interactable";
-
     explicit NavigationSystem(Application& app);
     ~NavigationSystem();
     NavigationSystem(const NavigationSystem&) = delete;
@@ -40,6 +40,9 @@ public:
 
     LayerMask walkableLayers() const { return walkableLayers_; }
     void SetWalkableLayers(LayerMask layers) { walkableLayers_ = layers; }
+    // Empty: no tag is left out.
+    const std::string& leftOutTag() const { return leftOutTag_; }
+    void SetLeftOutTag(std::string tag) { leftOutTag_ = std::move(tag); }
     const NavMeshSettings& settings() const { return settings_; }
     void SetSettings(const NavMeshSettings& settings) { settings_ = settings; }
 
@@ -66,14 +69,15 @@ public:
 
 private:
     Application& app_;
-    LayerMask walkableLayers_ = LayerMask::FromLayers({kGroundLayer});
+    LayerMask walkableLayers_ = LayerMask::Everything();
+    std::string leftOutTag_;
     NavMeshSettings settings_;
     std::optional<NavMesh> mesh_;
     std::uint64_t version_ = 0;
     int bakeCount_ = 0;
     int cacheLoadCount_ = 0;
 
-    static bool IsLeftOut(const BoxCollider& box);
+    bool IsLeftOut(const BoxCollider& box) const;
     void AddBox(NavGeometry& geometry, const BoxCollider& box) const;
     std::optional<NavMesh> LoadCached(std::uint64_t hash, const std::string& name);
     std::optional<NavMesh> BakeAndCache(const NavGeometry& geometry, const std::string& name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -26,8 +27,12 @@ public:
         return slot.generation == id.generation ? slot.object : nullptr;
     }
     std::size_t LiveCount() const { return slots_.size() - free_.size(); }
+    // Expires with the registry, so a handle kept after its application is gone reads as none
+    // instead of reading freed memory.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
 
 private:
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;

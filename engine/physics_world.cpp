@@ -147,7 +147,8 @@ void PhysicsWorld::DispatchEvents() {
     std::vector<PendingEvent> events;
     events.swap(impl_->events);
     // Everyone on the collider's object hears it, and the body's object as well when the collider
-    // sits on a child of its body. Disabled components hear it too, as in the engine convention.
+    // sits on a child of its body. Disabled components hear it too: switching a script off
+    // pauses its updates, not what the physics tells it.
     auto recipients = [](Collider& c, Rigidbody* body) {
         std::vector<GameObject*> out{&c.gameObject()};
         if (body != nullptr && &body->gameObject() != &c.gameObject())

@@ -25,7 +25,7 @@ class Rigidbody;
 // Queries see the world as the last step left it, plus colliders that joined since. Moving an
 // existing collider's transform shows in queries after the next step, or after SyncTransforms().
 //
-// Events, as the engine convention has them:
+// Events (the rules the game's trigger volumes and contact sounds are written against):
 // - A trigger pair is a trigger collider and any other collider, at least one of the two moving
 //   with a body (kinematic counts), never two colliders of one body. The shapes must really
 //   overlap (touching counts); bounding boxes overlapping is not enough.

@@ -10,8 +10,7 @@
 
 namespace engine {
 
-// The game's key-value settings, shaped like the engine convention's player preferences: a key
-// holds one value of one type; reading it as another type gives the caller's default, the same
+// Key-value settings that outlive a run: a key holds one value of one type; reading it as another type gives the caller's default, the same
 // as reading a key that was never written. Setting a key of another type replaces it.
 //
 // Game code calls the public operations; stores implement the protected hooks. The base keeps the

@@ -2,14 +2,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "engine/object.h"
 
 namespace engine {
 
-// A handle to an engine object that reads as none once its target is destroyed. This is what
-// game code keeps across frames instead of a pointer.
+// A handle to an engine object that reads as none once its target is destroyed, or once its
+// application is gone. This is what game code keeps across frames instead of a pointer.
 template <class T>
 class Ref {
 public:
@@ -18,16 +19,18 @@ public:
     Ref(T* object) {
         if (object != nullptr) {
             registry_ = &object->Registry();
+            lifetime_ = registry_->Lifetime();
             id_ = object->Id();
         }
     }
     Ref(T& object) : Ref(&object) {}
     template <class U>
         requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : registry_(other.registry_), id_(other.id_) {}
+    Ref(const Ref<U>& other)
+        : registry_(other.registry_), lifetime_(other.lifetime_), id_(other.id_) {}
 
     T* Get() const {
-        if (registry_ == nullptr) return nullptr;
+        if (registry_ == nullptr || lifetime_.expired()) return nullptr;
         return static_cast<T*>(registry_->Find(id_));
     }
     T* operator->() const { return Get(); }
@@ -55,6 +58,7 @@ private:
     template <class U>
     friend class Ref;
     const ObjectRegistry* registry_ = nullptr;
+    std::weak_ptr<const void> lifetime_;
     ObjectId id_;
 };
 

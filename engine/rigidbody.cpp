@@ -12,7 +12,7 @@ namespace {
 bool Finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
-// The engine convention never lets a body's mass reach zero, which would make it immovable.
+// A body's mass never reaches zero: the simulation would take it for an immovable one.
 constexpr float kMinimumMass = 1e-7f;
 }  // namespace
 

@@ -20,21 +20,21 @@ struct Choice {
 };
 
 const Choice kChoices[] = {
-    {"FlagWinsOverAll", "@/flag", {{"WENDRIMAR_DATA_DIR", "@/env"}, {"HOME", "@/home"}}, "flag"},
+    {"FlagWinsOverAll", "@/flag", {{"HOTELGAME_DATA_DIR", "@/env"}, {"HOME", "@/home"}}, "flag"},
     {"EnvironmentVariable",
      "",
-     {{"WENDRIMAR_DATA_DIR", "@/env"}, {"XDG_DATA_HOME", "@/xdg"}},
+     {{"HOTELGAME_DATA_DIR", "@/env"}, {"XDG_DATA_HOME", "@/xdg"}},
      "env"},
-    {"XdgDataHome", "", {{"XDG_DATA_HOME", "@/xdg"}, {"HOME", "@/home"}}, "xdg/wendrimar"},
-    {"Home", "", {{"HOME", "@/home"}}, "home/.local/share/wendrimar"},
+    {"XdgDataHome", "", {{"XDG_DATA_HOME", "@/xdg"}, {"HOME", "@/home"}}, "xdg/hotelgame"},
+    {"Home", "", {{"HOME", "@/home"}}, "home/.local/share/hotelgame"},
     {"EmptyValuesCountAsUnset",
      "",
-     {{"WENDRIMAR_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "@/home"}},
-     "home/.local/share/wendrimar"},
+     {{"HOTELGAME_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "@/home"}},
+     "home/.local/share/hotelgame"},
     {"RelativeXdgIsIgnored",
      "",
      {{"XDG_DATA_HOME", "relative/xdg"}, {"HOME", "@/home"}},
-     "home/.local/share/wendrimar"},
+     "home/.local/share/hotelgame"},
     {"NestedFlagIsCreated", "@/a/b/c", {}, "a/b/c"},
 };
 
@@ -53,7 +53,7 @@ TEST_P(DataFolderTest, ResolvesInOrderAndCreatesTheFolder) {
     const Choice& choice = GetParam();
     std::map<std::string, std::string> environment;
     for (const auto& [k, v] : choice.environment) environment[k] = Expand(v);
-    DataFolder data(log_, [&](std::string_view name) -> std::optional<std::string> {
+    DataFolder data(log_, "hotelgame", [&](std::string_view name) -> std::optional<std::string> {
         auto it = environment.find(std::string(name));
         if (it == environment.end()) return std::nullopt;
         return it->second;
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, DataFolderTest, ::testing::ValuesIn(kChoices),
 TEST(DataFolderFailureTest, NothingSetOrUncreatableIsAnErrorNotACrash) {
     testing::TempFolder folder;
     Log log;
-    DataFolder nothing(log, [](std::string_view) { return std::optional<std::string>(); });
+    DataFolder nothing(log, "hotelgame", [](std::string_view) { return std::optional<std::string>(); });
     EXPECT_FALSE(nothing.Resolve());
     EXPECT_EQ(log.Lines().back().level, LogLevel::Error);
 

@@ -5,6 +5,7 @@
 
 #include "engine/application.h"
 #include "engine/box_collider.h"
+#include "engine/navigation_system.h"
 #include "engine/vector3.h"
 
 namespace engine::testing {
@@ -33,6 +34,8 @@ struct NavTestScene {
     // `door` may change the door leaf before the scene is finished (untag it, make it a
     // trigger...); by default it is tagged "Interactable" and so left out of the mesh.
     static void Build(Application& app, const std::function<void(GameObject&)>& door = {}) {
+        app.navigation().SetWalkableLayers(LayerMask::FromLayers({kGround}));
+        app.navigation().SetLeftOutTag("Interactable");
         GameObject& roomA = app.CreateGameObject("Room A");
         Box(app, &roomA.transform(), "Floor", {0, -0.2f, 0}, {kWallX, 0, 8}, kGround);
         Box(app, &roomA.transform(), "Wall South", {8, 0, 0}, {8.2f, 3, kDoorLow});

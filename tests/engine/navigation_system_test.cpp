@@ -116,6 +116,18 @@ TEST(NavigationSystemTest, OnlySolidStaticBoxesThatAreNotDoorsShapeTheMesh) {
     }
 }
 
+// The engine names no game's layers or tags: until a scene says otherwise, every box is floor.
+TEST(NavigationSystemTest, ByDefaultEveryLayerIsFloorAndNoTagIsLeftOut) {
+    Application app;
+    app.scenes().Register("Crates", [](Application& a) {
+        NavTestScene::Box(a, nullptr, "Crate", {0, 0, 0}, {6, 0.5f, 6}, 5).SetTag("Interactable");
+    });
+    app.scenes().LoadScene("Crates");
+    app.RunFrame(kFrame);
+    ASSERT_NE(app.navigation().mesh(), nullptr);
+    EXPECT_FALSE(app.navigation().FindPath({1, 0.5f, 1}, {5, 0.5f, 5}).empty());
+}
+
 TEST(NavigationSystemTest, WalkableLayersDecideWhatIsFloor) {
     Application app;
     app.scenes().Register("Menu", [](Application& a) { a.CreateGameObject("Menu Camera"); });

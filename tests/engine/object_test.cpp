@@ -49,6 +49,21 @@ TEST(ObjectTest, HandlesReadAsNoneOnceTheTargetIsDestroyed) {
     EXPECT_FALSE(goRef);
 }
 
+TEST(ObjectTest, AHandleThatOutlivesItsApplicationReadsAsNone) {
+    Ref<GameObject> kept;
+    Ref<Component> keptComponent;
+    {
+        Application app;
+        GameObject& go = app.CreateGameObject("Kept");
+        kept = Ref<GameObject>(go);
+        keptComponent = Ref<Component>(go.AddComponent<Recorder>());
+        ASSERT_TRUE(kept);
+    }
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.Get(), nullptr);
+    EXPECT_EQ(keptComponent.As<Recorder>().Get(), nullptr);
+}
+
 TEST(ObjectTest, ReparentingKeepsTheWorldPose) {
     Application app;
     auto& a = app.CreateGameObject("a");

@@ -162,6 +162,14 @@ TEST_F(RoutineTest, NestedRoutineRunsToTheEndBeforeTheOuterGoesOn) {
               (std::vector<std::string>{"outer:1", "inner:1", "inner:2", "inner:3", "outer:2"}));
 }
 
+// Stopping a routine ends only that routine: the one it awaits runs on to its own end.
+TEST_F(RoutineTest, StoppingTheOuterRoutineLeavesTheAwaitedOneRunning) {
+    RoutineHandle outer = r.StartCoroutine(r.Outer());
+    r.StopCoroutine(outer);
+    for (int i = 0; i < 4; ++i) app.RunFrame(kFrame);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"outer:1", "inner:1", "inner:2", "inner:3"}));
+}
+
 TEST_F(RoutineTest, RefusedOnAnInactiveObject) {
     go.SetActive(false);
     auto handle = r.StartCoroutine(r.Steps("x"));

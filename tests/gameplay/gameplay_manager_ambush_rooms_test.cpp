@@ -34,10 +34,10 @@ struct LessonWorld {
     explicit LessonWorld(int number) {
         world.Load([&](MonsterWorld& w, engine::Transform* root) {
             room = &testing::LoneRoom(w.app, root, number);
-            AmbushMonsterSpec spec;
-            spec.waypoints = {{-4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};
-            spec.speed = 4.0f;
-            monster = &BuildAmbushMonster(w.app, root, spec);
+            AmbushMonsterSetup setup;
+            setup.waypoints = {{-4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};
+            setup.speed = 4.0f;
+            monster = &BuildAmbushMonster(w.app, root, setup);
             behind = &LessonDoor(w.app, root, "DoorBehind");
             ahead = &LessonDoor(w.app, root, "DoorAhead");
             ahead->_doorIsLocked = number != 16;

@@ -36,10 +36,10 @@ struct ChaseWorld {
 
     ChaseWorld() {
         world.Load([this](MonsterWorld& w, engine::Transform* root) {
-            EyesMonsterSpec spec;
-            spec.position = {-3.0f, -2.75f, 1.0f};
-            spec.facing = {0.0f, 0.0f, -1.0f};
-            monster = &BuildEyesMonster(w.app, root, spec, w.rig);
+            EyesMonsterSetup setup;
+            setup.position = {-3.0f, -2.75f, 1.0f};
+            setup.facing = {0.0f, 0.0f, -1.0f};
+            monster = &BuildEyesMonster(w.app, root, setup, w.rig);
             endDoor = &TestDoor(w.app, root, "Room42Exit", {0.0f, 1.1f, 30.0f});
             endCollider = &w.app.CreateGameObject("R43Collider", root);
             light = &w.app.CreateGameObject("TempLight", root);

@@ -28,10 +28,10 @@ struct AmbushWorld {
     explicit AmbushWorld(std::vector<engine::Vector3> waypoints, float sound = 3.0f) {
         world.Load([&](MonsterWorld& w, engine::Transform* root) {
             room = &testing::LoneRoom(w.app, root, 7);
-            AmbushMonsterSpec spec;
-            spec.waypoints = waypoints;
-            spec.soundSeconds = sound;
-            monster = &BuildAmbushMonster(w.app, root, spec);
+            AmbushMonsterSetup setup;
+            setup.waypoints = waypoints;
+            setup.soundSeconds = sound;
+            monster = &BuildAmbushMonster(w.app, root, setup);
             monster->_roomsToLightsOff.emplace_back(*room);
             monster->_afterMovingEndCallback.AddListener(*monster, [this] { ++endCalls; });
         });
@@ -191,9 +191,9 @@ struct HidingWorld {
 
     HidingWorld() {
         world.Load([&](MonsterWorld& w, engine::Transform* root) {
-            AmbushMonsterSpec spec;
-            spec.waypoints = {{-6.0f, 0.0f, 3.0f}, {6.0f, 0.0f, 3.0f}};
-            monster = &BuildAmbushMonster(w.app, root, spec);
+            AmbushMonsterSetup setup;
+            setup.waypoints = {{-6.0f, 0.0f, 3.0f}, {6.0f, 0.0f, 3.0f}};
+            monster = &BuildAmbushMonster(w.app, root, setup);
             listed = &WorldItemTemplates::Closet(w.app, root, "Listed", {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f});
             unlisted = &WorldItemTemplates::Closet(w.app, root, "Unlisted", {3.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f});
             monster->_potentialHideClosets.emplace_back(*listed);

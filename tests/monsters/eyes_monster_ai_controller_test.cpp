@@ -23,10 +23,10 @@ struct EyesWorld {
 
     EyesWorld() {
         world.Load([this](MonsterWorld& w, engine::Transform* root) {
-            EyesMonsterSpec spec;
-            spec.position = {0.0f, 0.0f, 8.0f};
-            spec.facing = {0.0f, 0.0f, -1.0f};
-            monster = &BuildEyesMonster(w.app, root, spec, w.rig);
+            EyesMonsterSetup setup;
+            setup.position = {0.0f, 0.0f, 8.0f};
+            setup.facing = {0.0f, 0.0f, -1.0f};
+            monster = &BuildEyesMonster(w.app, root, setup, w.rig);
         });
     }
     engine::NavMeshAgent& agent() { return *monster->_navAgentController; }

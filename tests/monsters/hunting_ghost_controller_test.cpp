@@ -24,11 +24,11 @@ struct GhostWorld {
                         float anchorHeight = 0.0f) {
         world.Load([&](MonsterWorld& w, engine::Transform* root) {
             room = &testing::LoneRoom(w.app, root, 62);
-            HuntingGhostSpec spec;
-            spec.anchor = {0.0f, anchorHeight, 0.0f};
-            spec.patrolPoints = points;
-            spec.room = room;
-            ghost = &BuildHuntingGhost(w.app, root, spec);
+            HuntingGhostSetup setup;
+            setup.anchor = {0.0f, anchorHeight, 0.0f};
+            setup.patrolPoints = points;
+            setup.room = room;
+            ghost = &BuildHuntingGhost(w.app, root, setup);
             ghost->_isPatroling = patrolling;
         });
         room->_isPlayerInsideRoom = true;
@@ -137,10 +137,10 @@ TEST(FlyingGhostTest, FliesItsPathOnceAndGoesAtTheFirstPollAfterItsSound) {
     MonsterWorld world;
     GhostModelController* ghost = nullptr;
     world.Load([&](MonsterWorld& w, engine::Transform* root) {
-        FlyingGhostSpec spec;
-        spec.waypoints = {{0.0f, 1.0f, 5.0f}, {3.0f, 1.0f, 5.0f}};
-        spec.soundSeconds = 4.0f;
-        ghost = &BuildFlyingGhost(w.app, root, spec);
+        FlyingGhostSetup setup;
+        setup.waypoints = {{0.0f, 1.0f, 5.0f}, {3.0f, 1.0f, 5.0f}};
+        setup.soundSeconds = 4.0f;
+        ghost = &BuildFlyingGhost(w.app, root, setup);
     });
     engine::Ref<GhostModelController> ref(ghost);
     ghost->FollowUpTheWayPoints();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/layers.h"
+#include "content/hotel_navigation.h"
 #include "content/monster_templates.h"
 #include "content/player_template.h"
 #include "engine/application.h"
@@ -35,6 +36,7 @@ struct MonsterWorld {
 
     void Load(Extra extra = {}) {
         app.scenes().Register("Gameplay", [this, extra](engine::Application& a) {
+            HotelNavigation::Configure(a);
             engine::GameObject& floor = a.CreateGameObject("Floor");
             floor.SetLayer(layers::kGround);
             floor.transform().SetPosition({0.0f, -0.1f, 0.0f});
