@@ -54,6 +54,7 @@ const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs() {
         {"tracking", 1, 1, "tracking allow|deny", &R::Services},
         {"consent", 2, 2, "consent required on|off | consent update ok|error|hold | consent form ok|error | consent options ok|error", &R::Services},
         {"notice", 1, 1, "notice show", &R::Services},
+        {"cross-promo", 2, 2, "cross-promo init ok|fail", &R::Services},
         {"services", 2, 2, "services login ok|fail", &R::Services},
         {"echo", 1, 1, "echo TEXT", &R::Echo},
         {"quit", 0, 0, "quit", &R::Quit},

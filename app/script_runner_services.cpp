@@ -7,6 +7,7 @@
 #include "engine/web_client.h"
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_consent_sdk.h"
+#include "sdk/simulated_cross_promo.h"
 #include "sdk/simulated_game_services.h"
 #include "sdk/simulated_tracking_prompt.h"
 #include "startup/android_pp_box_manager.h"
@@ -62,13 +63,17 @@ ScriptRunner::Step ScriptRunner::Services(const ScriptCommand& c) {
             [app] { app->trace().Record("privacy", "the notice's caller goes on"); });
         return Step::Next;
     }
+    if (c.verb == "cross-promo" && what == "init" && (how == "ok" || how == "fail")) {
+        sdk::SimulatedCrossPromo::Of(app_).SetInitSucceeds(how == "ok");
+        return Step::Next;
+    }
     if (c.verb == "services" && what == "login" && (how == "ok" || how == "fail")) {
         sdk::SimulatedGameServices::Of(app_).SetLoginSucceeds(how == "ok");
         return Step::Next;
     }
     return Fail(c,
                 "usage: services login ok|fail | tracking allow|deny | consent required on|off | consent update "
-                "ok|error|hold | consent form ok|error | consent options ok|error | notice show");
+                "ok|error|hold | consent form ok|error | consent options ok|error | notice show | cross-promo init ok|fail");
 }
 
 ScriptRunner::Finding ScriptRunner::ExpectEvent(std::string_view, const Args& a) {

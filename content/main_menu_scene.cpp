@@ -1,4 +1,5 @@
 #include "content/main_menu_scene.h"
+#include "content/cross_promo_analytics_systems.h"
 #include "content/privacy_widgets.h"
 #include "content/start_up_systems.h"
 #include "content/publishing_systems.h"
@@ -50,6 +51,7 @@ void MainMenuScene::Build(engine::Application& app) {
     services.AddComponent<MediationAdsManager>();
     StartUpSystems::AddTo(app);
     PublishingSystems::AddTo(app);
+    CrossPromoAnalyticsSystems::AddTo(app);
 
     // The interface's sound service, with the mixer every scene shares. The menu plays its own
     // music and clicks through the two sources below, in the same groups, so the mute and the
