@@ -223,6 +223,7 @@ void GameplayScene::Build(Application& app) {
     const RunManagerTemplate::GameOverPanel gameOver = RunManagerTemplate::BuildGameOverPanel(app, *canvas);
 
     PlayerMoveController& player = RunPlayerTemplate::Build(app, rig);
+    RunPlayerTemplate::AddCameraTools(player, rig);
     player.transform().SetPosition(rooms.front().At(0, 0.05f, 2.0f));
 
     GameplayManager& manager = RunManagerTemplate::Build(app, {player, rig, gameOver, managers});

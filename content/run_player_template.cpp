@@ -29,7 +29,11 @@ PlayerMoveController& RunPlayerTemplate::Build(engine::Application& app, MobileR
     if (auto* stats = player.GetComponent<PlayerStatsController>())
         if (Transform* slider = rig.transform().Find(TouchInterfaceTemplate::kRunPowerSliderName))
             stats->_runPowerSlider = Ref<engine::Slider>(slider->gameObject().GetComponent<engine::Slider>());
-    if (Transform* cam = controller->FppCameraTR().Get()) {
+    return *controller;
+}
+
+void RunPlayerTemplate::AddCameraTools(PlayerMoveController& player, MobileRigBtnsRefs& rig) {
+    if (Transform* cam = player.FppCameraTR().Get()) {
         cam->gameObject().SetTag(kMainCameraTag);
         cam->gameObject().AddComponent<engine::Camera>().SetNearClipPlane(kFirstPersonNearPlane);
         auto& interact = cam->gameObject().AddComponent<InteractController>();
@@ -38,7 +42,6 @@ PlayerMoveController& RunPlayerTemplate::Build(engine::Application& app, MobileR
         click.SetPlayOnAwake(false);
         click.SetClip(SoundTable::Click());
     }
-    return *controller;
 }
 
 }  // namespace wendrimar

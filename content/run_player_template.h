@@ -9,10 +9,11 @@ namespace wendrimar {
 class MobileRigBtnsRefs;
 class PlayerMoveController;
 
-// The player of a run: the first-person player with the game's sounds, its stamina shown on the
-// touch interface's run power slider, and on its camera the main camera, the interaction
-// controller that prompts on the touch interface and the click it plays. At the scene's root,
-// at the origin; the scene puts it where the run starts.
+// The player of a run: the first-person player with the game's sounds and its stamina shown on
+// the touch interface's run power slider, at the scene's root, at the origin (the scene puts it
+// where the run starts). Its camera's tools come apart: the main camera, the interaction
+// controller that prompts on the touch interface and the click it plays; a test scene that
+// aims a camera of its own leaves them out.
 class RunPlayerTemplate {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
@@ -21,6 +22,7 @@ public:
     static constexpr float kFirstPersonNearPlane = 0.05f;
 
     static PlayerMoveController& Build(engine::Application& app, MobileRigBtnsRefs& rig);
+    static void AddCameraTools(PlayerMoveController& player, MobileRigBtnsRefs& rig);
 };
 
 }  // namespace wendrimar
