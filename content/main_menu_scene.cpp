@@ -1,6 +1,7 @@
 #include "content/main_menu_scene.h"
 #include "content/start_up_systems.h"
 #include "content/publishing_systems.h"
+#include "content/more_games_menu.h"
 
 #include "content/audio_manager_template.h"
 #include "content/game_mixer.h"
@@ -49,6 +50,7 @@ void MainMenuScene::Build(engine::Application& app) {
     services.AddComponent<MediationAdsManager>();
     StartUpSystems::AddTo(app);
     PublishingSystems::AddTo(app);
+    MoreGamesMenu::AddManagers(app);
 
     // The interface's sound service, with the mixer every scene shares. The menu plays its own
     // music and clicks through the two sources below, in the same groups, so the mute and the
@@ -90,6 +92,8 @@ void MainMenuScene::Build(engine::Application& app) {
     menu._coinsStatSpot = Ref<engine::Text>(widgets::Text(app, p, "CoinsText", "0"));
     menu._deathStatTxtSpot = Ref<engine::Text>(widgets::Text(app, p, "DeathsText"));
     menu._lastRoomStatSpot = Ref<engine::Text>(widgets::Text(app, p, "LastRoomText"));
+
+    MoreGamesMenu::AddWidgets(app, canvas, p);
 
     SettingsPopUpManager& settings = SettingsPopUpTemplate::Build(app, canvas);
     menu._settingsPopupManager = Ref<SettingsPopUpManager>(settings);

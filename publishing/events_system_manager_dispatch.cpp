@@ -2,6 +2,8 @@
 // The two orders differ (the mediation ads state comes second on failure); both are fixed.
 #include "engine/application.h"
 #include "publishing/events_system_manager.h"
+#include "publishing/more_g_manager.h"
+#include "publishing/one_game_promo_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "publishing/servers_synchronization_manager.h"
 #include "startup/direct_ads_manager.h"
@@ -44,12 +46,18 @@ void EventsSystemManager::DispatchMetaData() {
         Skipped("DirectAdsManager", "no live instance");
     }
     Skipped("SocialMediaManager.AfterMetadataGrabbing", "not in this build yet");
-    Skipped("MoreGManager.AfterMetadataGrabbing", "not in this build yet");
+    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
+        moreGames->AfterMetadataGrabbing(document.moreGamesPromMetaData);
+    else
+        Skipped("MoreGManager", "no live instance");
     if (ServersSynchronizationManager* monitor = ServersSynchronizationManager::Instance(App()))
         monitor->AfterMetadataGrabbing(document.internetMonitorMetaData);
     else
         Skipped("ServersSynchronizationManager", "no live instance");
-    Skipped("OneGamePromoManager.AfterMetadataGrabbing", "not in this build yet");
+    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
+        promo->AfterMetadataGrabbing(document.oneGamePromoMetaData);
+    else
+        Skipped("OneGamePromoManager", "no live instance");
     Skipped("NewRatingManager.AfterMetadataGrabbing", "not in this build yet");
     Skipped("CrossPromoManager.AfterMetadataGrabbing", "not in this build yet");
     if (MediationAdsStateManager* state = MediationAdsStateManager::Instance(App()))
@@ -70,9 +78,15 @@ void EventsSystemManager::DispatchMetaDataFailure() {
     else
         Skipped("MediationAdsStateManager", "no live instance");
     Skipped("SocialMediaManager.OnMetaDataGrabFail", "not in this build yet");
-    Skipped("MoreGManager.OnMetaDataGrabFail", "not in this build yet");
+    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
+        moreGames->OnMetaDataGrabFail();
+    else
+        Skipped("MoreGManager", "no live instance");
     TellTheMonitorTheFetchFailed(false);
-    Skipped("OneGamePromoManager.OnMetaDataGrabFail", "not in this build yet");
+    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
+        promo->OnMetaDataGrabFail();
+    else
+        Skipped("OneGamePromoManager", "no live instance");
     Skipped("NewRatingManager.OnMetaDataGrabFail", "not in this build yet");
     Skipped("CrossPromoManager.OnMetaDataGrabFail", "not in this build yet");
     RemoteSpecialGameFlags::OnRemoteDataFailed(App());
