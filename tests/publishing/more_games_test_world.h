@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "content/audio_manager_template.h"
+#include "content/more_games_menu.h"
 #include "engine/application.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
 #include "engine/file_store.h"
 #include "engine/picture_encoder.h"
 #include "engine/web_client.h"
@@ -87,6 +92,25 @@ public:
         section.PromoteMoreGIsON = true;
         section.MoreGJsonFileName = listName;
         return section;
+    }
+
+    // A menu stand-in built as a scene, from the menu's own factories: the interface sounds, the
+    // two managers, and under "Canvas/Menu" the button and the promotion widget, the panel on
+    // "Canvas". `before` runs at the end of the build, before any Awake. Returns once every
+    // component of the scene has started.
+    void BuildMenu(std::function<void(engine::Application&)> before = {}) {
+        app.scenes().Register("Menu", [before](engine::Application& a) {
+            AudioManagerTemplate::Build(a);
+            MoreGamesMenu::AddManagers(a);
+            engine::GameObject& canvas = a.CreateGameObject("Canvas");
+            canvas.AddComponent<engine::Canvas>();
+            engine::GameObject& menu = a.CreateGameObject("Menu", &canvas.transform());
+            MoreGamesMenu::AddWidgets(a, &canvas.transform(), &menu.transform());
+            if (before) before(a);
+        });
+        app.scenes().LoadScene("Menu");
+        app.RunFrame(0.05);  // built at the end of this frame
+        app.RunFrame(0.05);  // started
     }
 
     void Run(double seconds, double dt = 0.05) {
