@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -172,6 +173,37 @@ FileStore::Result FileStore::Delete(std::string_view name) {
         trace_->Record("file", "deleted " + std::string(name),
                        {{"op", "delete"}, {"name", std::string(name)}});
     return {true, {}};
+}
+
+std::vector<std::string> FileStore::FilesIn(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::string error;
+    std::optional<std::filesystem::path> path = Resolve(folder, error);
+    std::error_code ec;
+    if (!path || std::filesystem::is_symlink(*path, ec)) return names;
+    if (std::filesystem::is_directory(*path, ec)) {
+        for (auto it = std::filesystem::directory_iterator(*path, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            std::error_code entry_ec;
+            if (it->is_symlink(entry_ec) || !it->is_regular_file(entry_ec)) continue;
+            // A write under way is not a file of the folder yet.
+            if (IsTemporaryName(it->path().filename().string())) continue;
+            names.push_back(std::string(folder) + "/" + it->path().filename().string());
+        }
+    }
+    if (writer_) {
+        // The folder as it will be once the pending writes and deletes are done.
+        const std::string prefix = std::string(folder) + "/";
+        for (const auto& [name, seen] : writer_->AllPending()) {
+            if (name.rfind(prefix, 0) != 0 || name.find('/', prefix.size()) != std::string::npos)
+                continue;
+            auto at = std::find(names.begin(), names.end(), name);
+            if (seen.deleted && at != names.end()) names.erase(at);
+            if (!seen.deleted && at == names.end()) names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::optional<std::filesystem::path> FileStore::PathOf(std::string_view name) const {

@@ -53,6 +53,13 @@ std::optional<FileStoreWriter::Seen> FileStoreWriter::Pending(const std::string&
     return it->second.seen;
 }
 
+std::map<std::string, FileStoreWriter::Seen> FileStoreWriter::AllPending() const {
+    std::lock_guard lock(mutex_);
+    std::map<std::string, Seen> out;
+    for (const auto& [name, job] : pending_) out.emplace(name, job.seen);
+    return out;
+}
+
 void FileStoreWriter::Wait() {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return queue_.empty() && busy_.empty(); });

@@ -46,6 +46,8 @@ public:
     void Delete(const std::string& name, std::filesystem::path target);
     // How the file of that name looks once its pending jobs are done; nullopt when none is.
     std::optional<Seen> Pending(const std::string& name) const;
+    // Every file with pending jobs, by name, and how it will look.
+    std::map<std::string, Seen> AllPending() const;
     // Blocks until every job asked for so far is done.
     void Wait();
     // The jobs that failed since the last call, each as "<name>: <reason>", in job order.

@@ -32,6 +32,7 @@ std::string Look(const FileStore& store) {
         seen += std::string(name) + (store.Exists(name) ? " is " : " is not ") +
                 (text ? "\"" + *text + "\"" : "unread") + "; ";
     }
+    for (const std::string& name : store.FilesIn("cache")) seen += "listed " + name + "; ";
     return seen;
 }
 
@@ -54,6 +55,8 @@ TEST(FileStoreBackgroundTest, AnswersAndLeavesTheSameAsWritingOnTheSpot) {
              s.WriteText("log.txt", "a\n");
              s.AppendText("log.txt", "b\n");
          }},
+        {"write a second file in the folder",
+         [](FileStore& s) { s.WriteBytes("cache/b.bin", {'c'}); }},
         {"delete and write back at once",
          [](FileStore& s) {
              s.Delete("cache/a.bin");
