@@ -83,6 +83,8 @@ void BM_ProgressSaveStall(benchmark::State& state) {
     const double longest = stalls.empty() ? 0.0 : stalls.back();
     state.counters["longest_stall_ms"] = longest;
     state.counters["median_stall_ms"] = stalls.empty() ? 0.0 : stalls[stalls.size() / 2];
+    // The slowest but one in a hundred: on a loaded machine the longest can be the scheduler's.
+    state.counters["p99_stall_ms"] = stalls.empty() ? 0.0 : stalls[stalls.size() * 99 / 100];
     state.counters["longest_of_goal"] = longest / kStallGoalMs;
 }
 BENCHMARK(BM_ProgressSaveStall)
