@@ -5,6 +5,7 @@
 #include "content/social_systems.h"
 #include "content/start_up_systems.h"
 #include "content/publishing_systems.h"
+#include "content/more_games_menu.h"
 
 #include "content/audio_manager_template.h"
 #include "content/game_mixer.h"
@@ -53,6 +54,7 @@ void MainMenuScene::Build(engine::Application& app) {
     services.AddComponent<MediationAdsManager>();
     StartUpSystems::AddTo(app);
     PublishingSystems::AddTo(app);
+    MoreGamesMenu::AddManagers(app);
     CrossPromoAnalyticsSystems::AddTo(app);
     RatingSystems::AddTo(app);
     SocialSystems::AddTo(app);
@@ -100,6 +102,8 @@ void MainMenuScene::Build(engine::Application& app) {
     PrivacyWidgets::AddButtons(app, p);
     RatingSystems::AddRateUsButton(app, p);
     SocialSystems::AddButtons(app, p);
+
+    MoreGamesMenu::AddWidgets(app, canvas, p);
 
     SettingsPopUpManager& settings = SettingsPopUpTemplate::Build(app, canvas);
     menu._settingsPopupManager = Ref<SettingsPopUpManager>(settings);

@@ -3,7 +3,9 @@
 #include "engine/application.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/events_system_manager.h"
+#include "publishing/more_g_manager.h"
 #include "publishing/new_rating_manager.h"
+#include "publishing/one_game_promo_manager.h"
 #include "publishing/social_media_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "publishing/servers_synchronization_manager.h"
@@ -50,12 +52,18 @@ void EventsSystemManager::DispatchMetaData() {
         social->AfterMetadataGrabbing(document.socialMetaData);
     else
         Skipped("SocialMediaManager", "no live instance");
-    Skipped("MoreGManager.AfterMetadataGrabbing", "not in this build yet");
+    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
+        moreGames->AfterMetadataGrabbing(document.moreGamesPromMetaData);
+    else
+        Skipped("MoreGManager", "no live instance");
     if (ServersSynchronizationManager* monitor = ServersSynchronizationManager::Instance(App()))
         monitor->AfterMetadataGrabbing(document.internetMonitorMetaData);
     else
         Skipped("ServersSynchronizationManager", "no live instance");
-    Skipped("OneGamePromoManager.AfterMetadataGrabbing", "not in this build yet");
+    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
+        promo->AfterMetadataGrabbing(document.oneGamePromoMetaData);
+    else
+        Skipped("OneGamePromoManager", "no live instance");
     if (NewRatingManager* rating = NewRatingManager::Instance(App()))
         rating->AfterMetadataGrabbing(document.ratingManagerMetaData);
     else
@@ -85,9 +93,15 @@ void EventsSystemManager::DispatchMetaDataFailure() {
         social->OnMetaDataGrabFail();
     else
         Skipped("SocialMediaManager", "no live instance");
-    Skipped("MoreGManager.OnMetaDataGrabFail", "not in this build yet");
+    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
+        moreGames->OnMetaDataGrabFail();
+    else
+        Skipped("MoreGManager", "no live instance");
     TellTheMonitorTheFetchFailed(false);
-    Skipped("OneGamePromoManager.OnMetaDataGrabFail", "not in this build yet");
+    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
+        promo->OnMetaDataGrabFail();
+    else
+        Skipped("OneGamePromoManager", "no live instance");
     if (NewRatingManager* rating = NewRatingManager::Instance(App()))
         rating->OnMetaDataGrabFail();
     else

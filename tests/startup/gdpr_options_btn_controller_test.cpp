@@ -103,6 +103,7 @@ TEST(GDPROptionsBtnControllerTest, TheFormClosingStartsTheSdkAndTheBannerEitherW
 
         sdk::SimulatedConsentSdk::Of(world.app).SetPrivacyOptionsFormFails(formFails);
         ASSERT_EQ(world.ui.Click(PrivacyMenuWorld::kMenuOptions), engine::UiDriver::Result::Ok);
+        world.Run(4);  // the form's answer and the SDK's may come in later frames
         EXPECT_TRUE(world.ads().isSdkInitialized()) << "form fails " << formFails;
         EXPECT_TRUE(world.ads().isBannerShown()) << "form fails " << formFails;
     }
