@@ -56,6 +56,7 @@ const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs() {
         {"notice", 1, 1, "notice show", &R::Services},
         {"cross-promo", 2, 2, "cross-promo init ok|fail", &R::Services},
         {"services", 2, 2, "services login ok|fail", &R::Services},
+        {"review", 2, 2, "review info|flow ok|error", &R::Services},
         {"echo", 1, 1, "echo TEXT", &R::Echo},
         {"quit", 0, 0, "quit", &R::Quit},
     };
@@ -96,6 +97,7 @@ const std::vector<ScriptRunner::Expectation>& ScriptRunner::Expectations() {
         {"event", 1, 2, "expect event NAME [VALUE]", &R::ExpectEvent},
         {"opened", 1, 1, "expect opened URL", &R::ExpectOpened},
         {"achievement", 1, 1, "expect achievement NAME", &R::ExpectAchievement},
+        {"picture", 2, 2, "expect picture PATH TEXT", &R::ExpectPicture},
         {"within", 2, kMany, "expect within SECONDS WHAT ...", nullptr, &R::ExpectWithin},
         {"paused-while", 1, 2, "expect paused-while PATH [TIMEOUT]", nullptr,
          &R::ExpectPausedWhile},

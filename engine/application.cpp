@@ -69,6 +69,7 @@ Application::~Application() {
     for (auto& go : objects_)
         if (go->transform().parent() == nullptr) destroyQueue_.push_back(Ref<Object>(go.get()));
     ProcessDestroys();
+    files_->WaitForWrites();
     if (temporaryDataFolder_ && !dataFolder_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(dataFolder_, ec);
@@ -111,6 +112,7 @@ void Application::Quit() {
         for (Component* c : go->GetComponentsInChildren<Component>(false))
             SafeCall(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     quitting_ = true;
+    files_->WaitForWrites();  // what the quit handlers saved is on disk before the game goes
 }
 
 }  // namespace engine

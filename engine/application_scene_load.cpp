@@ -1,6 +1,7 @@
 // Scene loads: the old scene's objects leave (persistent ones stay), the new one is built.
 #include "engine/application.h"
 
+#include "engine/file_store.h"
 #include "engine/navigation_system.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 void Application::ApplySceneLoad() {
     std::optional<int> index = scenes_.TakePending();
     if (!index) return;
+    files_->WaitForWrites();  // a scene starts from the files as the last one left them
     UnloadSceneObjects();
     const SceneManager::Builder builder = scenes_.BeginLoad(*index);
     const SceneInfo& scene = scenes_.GetActiveScene();

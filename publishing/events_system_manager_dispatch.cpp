@@ -3,6 +3,10 @@
 #include "engine/application.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/events_system_manager.h"
+#include "publishing/more_g_manager.h"
+#include "publishing/new_rating_manager.h"
+#include "publishing/one_game_promo_manager.h"
+#include "publishing/social_media_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "publishing/servers_synchronization_manager.h"
 #include "startup/direct_ads_manager.h"
@@ -44,14 +48,26 @@ void EventsSystemManager::DispatchMetaData() {
     } else {
         Skipped("DirectAdsManager", "no live instance");
     }
-    Skipped("SocialMediaManager.AfterMetadataGrabbing", "not in this build yet");
-    Skipped("MoreGManager.AfterMetadataGrabbing", "not in this build yet");
+    if (SocialMediaManager* social = SocialMediaManager::instance(App()))
+        social->AfterMetadataGrabbing(document.socialMetaData);
+    else
+        Skipped("SocialMediaManager", "no live instance");
+    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
+        moreGames->AfterMetadataGrabbing(document.moreGamesPromMetaData);
+    else
+        Skipped("MoreGManager", "no live instance");
     if (ServersSynchronizationManager* monitor = ServersSynchronizationManager::Instance(App()))
         monitor->AfterMetadataGrabbing(document.internetMonitorMetaData);
     else
         Skipped("ServersSynchronizationManager", "no live instance");
-    Skipped("OneGamePromoManager.AfterMetadataGrabbing", "not in this build yet");
-    Skipped("NewRatingManager.AfterMetadataGrabbing", "not in this build yet");
+    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
+        promo->AfterMetadataGrabbing(document.oneGamePromoMetaData);
+    else
+        Skipped("OneGamePromoManager", "no live instance");
+    if (NewRatingManager* rating = NewRatingManager::Instance(App()))
+        rating->AfterMetadataGrabbing(document.ratingManagerMetaData);
+    else
+        Skipped("NewRatingManager", "no live instance");
     if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
         promo->AfterMetadataGrabbing(document.crossPromoMetaData);
     else
@@ -73,11 +89,23 @@ void EventsSystemManager::DispatchMetaDataFailure() {
         state->OnMetaDataGrabFail();
     else
         Skipped("MediationAdsStateManager", "no live instance");
-    Skipped("SocialMediaManager.OnMetaDataGrabFail", "not in this build yet");
-    Skipped("MoreGManager.OnMetaDataGrabFail", "not in this build yet");
+    if (SocialMediaManager* social = SocialMediaManager::instance(App()))
+        social->OnMetaDataGrabFail();
+    else
+        Skipped("SocialMediaManager", "no live instance");
+    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
+        moreGames->OnMetaDataGrabFail();
+    else
+        Skipped("MoreGManager", "no live instance");
     TellTheMonitorTheFetchFailed(false);
-    Skipped("OneGamePromoManager.OnMetaDataGrabFail", "not in this build yet");
-    Skipped("NewRatingManager.OnMetaDataGrabFail", "not in this build yet");
+    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
+        promo->OnMetaDataGrabFail();
+    else
+        Skipped("OneGamePromoManager", "no live instance");
+    if (NewRatingManager* rating = NewRatingManager::Instance(App()))
+        rating->OnMetaDataGrabFail();
+    else
+        Skipped("NewRatingManager", "no live instance");
     if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
         promo->OnMetaDataGrabFail();
     else
