@@ -7,8 +7,10 @@
 #include "engine/web_client.h"
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_consent_sdk.h"
+#include "sdk/simulated_cross_promo.h"
 #include "sdk/simulated_game_services.h"
 #include "sdk/simulated_tracking_prompt.h"
+#include "startup/android_pp_box_manager.h"
 
 namespace wendrimar {
 
@@ -47,6 +49,23 @@ ScriptRunner::Step ScriptRunner::Services(const ScriptCommand& c) {
             consent.SetFormFails(how == "error");
             return Step::Next;
         }
+        if (what == "options" && (how == "ok" || how == "error")) {
+            consent.SetPrivacyOptionsFormFails(how == "error");
+            return Step::Next;
+        }
+    }
+    if (c.verb == "notice" && what == "show") {
+        // The script stands in for a screen that wants the notice seen before it goes on.
+        AndroidPPBoxManager* box = AndroidPPBoxManager::Instance(app_);
+        if (box == nullptr) return Fail(c, "no privacy notice box in this scene");
+        engine::Application* app = &app_;
+        box->ShowPpNoticeMessage(
+            [app] { app->trace().Record("privacy", "the notice's caller goes on"); });
+        return Step::Next;
+    }
+    if (c.verb == "cross-promo" && what == "init" && (how == "ok" || how == "fail")) {
+        sdk::SimulatedCrossPromo::Of(app_).SetInitSucceeds(how == "ok");
+        return Step::Next;
     }
     if (c.verb == "services" && what == "login" && (how == "ok" || how == "fail")) {
         sdk::SimulatedGameServices::Of(app_).SetLoginSucceeds(how == "ok");
@@ -54,7 +73,7 @@ ScriptRunner::Step ScriptRunner::Services(const ScriptCommand& c) {
     }
     return Fail(c,
                 "usage: services login ok|fail | tracking allow|deny | consent required on|off | consent update "
-                "ok|error|hold | consent form ok|error");
+                "ok|error|hold | consent form ok|error | consent options ok|error | notice show | cross-promo init ok|fail");
 }
 
 ScriptRunner::Finding ScriptRunner::ExpectEvent(std::string_view, const Args& a) {

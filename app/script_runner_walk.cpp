@@ -1,7 +1,6 @@
 // Walking, looking and using, the way a thumb on the joystick and the look pad does it. Each of
 // them goes on across a scene load: while there is no player or no target (a reload under way),
 // it waits; in a new scene it finds its way afresh.
-#include <algorithm>
 #include <cmath>
 
 #include "app/script_runner.h"
@@ -35,7 +34,6 @@ std::optional<engine::Vector3> ScriptRunner::TargetPosition(const std::string& n
 bool ScriptRunner::TurnTowards(engine::Vector3 point, float toleranceDegrees, bool pitchToo) {
     PlayerMoveController* player = PlayerMoveController::Instance(app_);
     engine::Transform& body = player->transform();
-    const float step = app_.time().fixedDeltaTime;
     engine::Vector3 flat = point - body.position();
     flat.y = 0.0f;
     float yawError = 0.0f;
@@ -44,8 +42,7 @@ bool ScriptRunner::TurnTowards(engine::Vector3 point, float toleranceDegrees, bo
         yawError = engine::Mathf::DeltaAngle(body.eulerAngles().y, desiredYaw);
     }
     float turn = engine::Mathf::Clamp(yawError, -kMaxTurnPerFrame, kMaxTurnPerFrame);
-    float yawSensitivity = std::max(1.0f, player->HorizontalRotationSensitivity());
-    app_.input().SetAxis("Mouse X", turn / (yawSensitivity * step));
+    app_.input().SetAxis("Mouse X", player->LookInputFor(turn, 0.0f).x);
     float pitchError = 0.0f;
     if (pitchToo && player->FppCameraTR()) {
         engine::Transform& cam = *player->FppCameraTR();
@@ -54,8 +51,7 @@ bool ScriptRunner::TurnTowards(engine::Vector3 point, float toleranceDegrees, bo
             -std::asin(engine::Mathf::Clamp(dir.y, -1.0f, 1.0f)) * engine::Mathf::Rad2Deg;
         pitchError = desiredPitch - SignedPitch(cam.localEulerAngles().x);
         float tilt = engine::Mathf::Clamp(pitchError, -kMaxTurnPerFrame, kMaxTurnPerFrame);
-        float pitchSensitivity = std::max(1.0f, player->VerticalRotationSensitivity());
-        app_.input().SetAxis("Mouse Y", -tilt / (pitchSensitivity * step));
+        app_.input().SetAxis("Mouse Y", player->LookInputFor(0.0f, tilt).y);
     }
     return std::fabs(yawError) <= toleranceDegrees && std::fabs(pitchError) <= toleranceDegrees;
 }

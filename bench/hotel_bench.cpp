@@ -1,6 +1,7 @@
-// The whole hotel: building the "Gameplay" scene (navigation mesh included), the frame while the
-// player walks the demo's way from room 1 to room 6 through the doors, and the demo script's
-// simulated seconds per wall second. Each figure is printed beside the ratio to its goal
+// The whole hotel: building the "Gameplay" scene (navigation mesh included) cold and from the
+// cache, the frame while the player walks the demo's way from room 1 to room 6 through the doors
+// and a stretch deep in the hotel (rooms 82 to 84, continued at the checkpoint of room 82), and
+// the demo script's simulated seconds per wall second. Each figure is printed beside the ratio to its goal
 // ("of_goal": 1 is the goal met exactly, below 1 is better for times, above 1 for rates).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "app/game_runner.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
+#include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
 #include "engine/application.h"
 #include "engine/navigation_system.h"
@@ -28,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kColdBuildGoalMs = 100.0;
+constexpr double kCachedBuildGoalMs = 5.0;
 constexpr double kWalkingFrameGoalNs = 15'000.0;
 constexpr double kDemoGoalSimulatedPerWall = 1000.0;
 
@@ -57,6 +60,21 @@ std::string DemoFromRoomOne() {
         walk += line + '\n';
     }
     return walk;
+}
+
+// A continuing player's walk from the checkpoint of room 82 to room 84: two plain doors, the
+// hunting ghost of room 83 drifting by, and the rooms streamed in and out on the way.
+std::string DeepStretch() {
+    std::string walk = "wait-room 82\n";
+    for (int room = 82; room < 84; ++room) {
+        const std::string here = "\"Room " + std::to_string(room) + "/";
+        const std::string next = "\"Room " + std::to_string(room + 1) + "/";
+        walk += "walk-to " + here + "Exit Approach\"\n";
+        walk += "look-at " + here + "ExitDoorHinge/ExitDoor\"\nuse\nwait 1.5\n";
+        walk += "walk-to " + next + "Entry Point\"\n";
+        walk += "wait-room " + std::to_string(room + 1) + "\n";
+    }
+    return walk + "wait 1\n";
 }
 
 // A data folder no other run has used, removed when the run is over.
@@ -95,21 +113,29 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
-// Cold: each application makes its own empty data folder, so the mesh is baked every time. The
-// time is the build alone, not the teardown.
-void BM_HotelSceneBuild(benchmark::State& state) {
+// The build of the "Gameplay" scene on the wall clock, without the teardown.
+double TimedBuild(const std::filesystem::path& folder) {
+    engine::ApplicationOptions options;
+    options.dataFolder = folder;
+    engine::Application app(options);
+    app.trace().SetKeepEvents(false);
+    const auto start = Clock::now();
+    LoadHotel(app);
+    const double seconds = Seconds(Clock::now() - start);
+    benchmark::DoNotOptimize(app.ObjectCount());
+    app.Quit();
+    return seconds;
+}
+
+// Cold: every build in a data folder of its own, so the mesh is baked every time.
+void BM_HotelSceneBuildCold(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {
-        engine::Application app;
-        app.trace().SetKeepEvents(false);
-        const auto start = Clock::now();
-        LoadHotel(app);
-        const double seconds = Seconds(Clock::now() - start);
+        state.PauseTiming();
+        FreshFolder folder;
+        const double seconds = TimedBuild(folder.path());
         state.SetIterationTime(seconds);
         total += seconds;
-        benchmark::DoNotOptimize(app.ObjectCount());
-        state.PauseTiming();  // the teardown is not the build's
-        app.Quit();
         state.ResumeTiming();
     }
     const double meanMs = total * 1e3 / static_cast<double>(state.iterations());
@@ -117,21 +143,43 @@ void BM_HotelSceneBuild(benchmark::State& state) {
     state.counters["cold_of_goal"] = meanMs / kColdBuildGoalMs;
 }
 
-// The player walks the demo's way: the script driver follows the navigation path through each
-// exit door, opens the doors, takes the key of room 4's lock, and so streams rooms in and out as
-// a player does. Every frame from room 1 to room 6 is timed on its own; the driver's own work
-// between frames is not.
-void BM_HotelFrameWalkingRooms1To6(benchmark::State& state) {
-    const std::string script = DemoFromRoomOne();
+// Cached: the folder's first build (not timed) baked and cached the mesh; every later one
+// loads it.
+void BM_HotelSceneBuildCached(benchmark::State& state) {
+    FreshFolder folder;
+    TimedBuild(folder.path());
+    double total = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double seconds = TimedBuild(folder.path());
+        state.SetIterationTime(seconds);
+        total += seconds;
+        state.ResumeTiming();
+    }
+    const double meanMs = total * 1e3 / static_cast<double>(state.iterations());
+    state.counters["cached_ms"] = meanMs;
+    state.counters["cached_of_goal"] = meanMs / kCachedBuildGoalMs;
+}
+
+// Plays `script` through the script driver in the hotel, from the checkpoint of room
+// `checkpoint` when it is not 0: the driver follows the navigation path through each exit door,
+// opens the doors, takes what the script takes, and so streams rooms in and out as a player
+// does. Every frame is timed on its own; the driver's own work between frames is not.
+void WalkingFrames(benchmark::State& state, const std::string& script, int checkpoint) {
     std::vector<double> frames;
     for (auto _ : state) {
         state.PauseTiming();
         engine::Application app;
         app.trace().SetKeepEvents(false);
+        std::string error;
+        if (checkpoint != 0 && !wendrimar::CheckpointStart::Write(app, checkpoint, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
         LoadHotel(app);
         wendrimar::ScriptParser::Result parsed = wendrimar::ScriptParser::Parse(script);
         if (script.empty() || !parsed.ok()) {
-            state.SkipWithError("the demo script has no walk from room 1");
+            state.SkipWithError("the walk's script does not parse");
             return;
         }
         wendrimar::ScriptRunner runner(app, std::move(parsed.commands));
@@ -162,6 +210,14 @@ void BM_HotelFrameWalkingRooms1To6(benchmark::State& state) {
         static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
     state.counters["median_frame_ns"] = median;
     state.counters["median_of_goal"] = median / kWalkingFrameGoalNs;
+}
+
+void BM_HotelFrameWalkingRooms1To6(benchmark::State& state) {
+    WalkingFrames(state, DemoFromRoomOne(), 0);
+}
+
+void BM_HotelFrameWalkingRooms82To84(benchmark::State& state) {
+    WalkingFrames(state, DeepStretch(), 82);
 }
 
 // The demo from the menu to room 6, each run in a folder of its own. The rate is simulated
@@ -200,8 +256,13 @@ void BM_DemoScript(benchmark::State& state) {
     state.counters["rate_of_goal"] = rate / kDemoGoalSimulatedPerWall;
 }
 
-BENCHMARK(BM_HotelSceneBuild)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_HotelSceneBuildCold)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_HotelSceneBuildCached)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_HotelFrameWalkingRooms1To6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_HotelFrameWalkingRooms82To84)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

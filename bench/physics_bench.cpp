@@ -1,17 +1,21 @@
-// What one physics step of the player's body costs in a room-sized world (one capsule body,
-// thirty static colliders, six rays a step), measured beside the bare simulation library
-// stepping and ray casting a copy of the same world in the same run. The "ratio" counter is
-// engine time over library time: what the engine's bookkeeping (pose sync, write-back, trigger
-// and contact gathering, exact ray casts) costs on top.
+// What one physics step costs in the hotel's own world (the "Gameplay" scene as it stands in
+// room 1: its walls, furniture, doors and trigger volumes, the player's body and whatever else
+// moves), measured beside the bare simulation library stepping a copy of that same world in the
+// same run. The player walks to room 1's exit and back. "step_ratio" is the engine's step (pose
+// sync, write-back, trigger and contact gathering) over the library's step, the figure the goal
+// of 1.5 is stated in; "ratio" adds the six rays a step the player casts, the engine's exact
+// ones against the library's own.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "content/scene_catalog.h"
 #include "engine/application.h"
 #include "engine/box_collider.h"
 #include "engine/bullet_reference_world.h"
 #include "engine/capsule_collider.h"
+#include "engine/game_object.h"
 #include "engine/physics_world.h"
 #include "engine/rigidbody.h"
 #include "engine/transform.h"
@@ -22,46 +26,10 @@ using engine::Vector3;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kDt = 0.02f;
+constexpr double kStepRatioGoal = 1.5;
 
-void Box(engine::Application& app, Vector3 center, Vector3 size) {
-    engine::GameObject& go = app.CreateGameObject("Box");
-    go.transform().SetPosition(center);
-    go.AddComponent<engine::BoxCollider>().SetSize(size);
-}
-
-// A 12 m room: floor, ceiling, four walls and 24 pieces of furniture along the walls, with the
-// player standing in the middle.
-engine::Rigidbody& BuildRoom(engine::Application& app) {
-    app.BeginBuild();
-    Box(app, {0, -0.5f, 0}, {12, 1, 12});
-    Box(app, {0, 3.5f, 0}, {12, 1, 12});
-    Box(app, {0, 1.5f, 6.5f}, {12, 3, 1});
-    Box(app, {0, 1.5f, -6.5f}, {12, 3, 1});
-    Box(app, {6.5f, 1.5f, 0}, {1, 3, 12});
-    Box(app, {-6.5f, 1.5f, 0}, {1, 3, 12});
-    for (int i = 0; i < 24; ++i) {
-        float along = -5.0f + static_cast<float>(i % 6) * 2.0f;
-        float side = 5.0f;
-        Vector3 at = i < 6    ? Vector3{along, 0.4f, side}
-                     : i < 12 ? Vector3{along, 0.4f, -side}
-                     : i < 18 ? Vector3{side, 0.4f, along}
-                              : Vector3{-side, 0.4f, along};
-        Box(app, at, {0.8f, 0.8f, 0.8f});
-    }
-    engine::GameObject& player = app.CreateGameObject("Player");
-    player.transform().SetPosition({0, 1.0f, 0});
-    auto& capsule = player.AddComponent<engine::CapsuleCollider>();
-    capsule.SetRadius(0.3f);
-    capsule.SetHeight(2.0f);
-    auto& body = player.AddComponent<engine::Rigidbody>();
-    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
-    app.EndBuild();
-    return body;
-}
-
-// The player walks back and forth across the room: the walking velocity it aims for.
-Vector3 WalkVelocity(int step) {
-    return {(step / 100) % 2 == 0 ? 2.75f : -2.75f, 0, 0};
+double Nanoseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::nano>(d).count();
 }
 
 // Three ground rays, two step rays ahead and the slope ray, as the player casts them.
@@ -75,73 +43,107 @@ void SixRays(Vector3 feet, Vector3 ahead, Cast&& cast) {
     cast(feet + Vector3{0, 0.05f, 0}, Vector3::down(), 1.5f);
 }
 
-void BM_PhysicsStepInRoom(benchmark::State& state) {
-    engine::Application app;
-    engine::Rigidbody& body = BuildRoom(app);
-    engine::PhysicsWorld& physics = app.physics();
-    for (int i = 0; i < 50; ++i) app.RunFrame(kDt);  // settled on the floor
-    engine::BulletReferenceWorld bare(physics);
-
-    int step = 0;
-    double engineNs = 0, bareNs = 0, engineStepNs = 0, bareStepNs = 0;
-    int hits = 0;
-    for (auto _ : state) {
-        Vector3 walk = WalkVelocity(step++);
-        Vector3 ahead = walk.normalized();
-
-        auto t0 = Clock::now();
-        Vector3 feet = body.position() - Vector3{0, 1.0f, 0};
-        SixRays(feet, ahead, [&](Vector3 o, Vector3 d, float len) {
-            hits += physics.Raycast(o, d, len) ? 1 : 0;
-        });
-        auto tStep = Clock::now();
-        body.AddForce(walk - body.velocity(), engine::ForceMode::VelocityChange);
-        physics.Step(kDt);
-        physics.DispatchEvents();
-        auto t1 = Clock::now();
-
-        Vector3 bareFeet = bare.BodyPosition(0) - Vector3{0, 1.0f, 0};
-        SixRays(bareFeet, ahead,
-                [&](Vector3 o, Vector3 d, float len) { hits += bare.Raycast(o, d, len) ? 1 : 0; });
-        auto tBareStep = Clock::now();
-        bare.SetBodyVelocity(0, walk);
-        bare.Step(kDt);
-        auto t2 = Clock::now();
-        engineStepNs += std::chrono::duration<double, std::nano>(t1 - tStep).count();
-        bareStepNs += std::chrono::duration<double, std::nano>(t2 - tBareStep).count();
-
-        double e = std::chrono::duration<double, std::nano>(t1 - t0).count();
-        engineNs += e;
-        bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-        state.SetIterationTime(e * 1e-9);
-    }
-    benchmark::DoNotOptimize(hits);
-    double n = static_cast<double>(state.iterations());
-    state.counters["engine_ns"] = engineNs / n;
-    state.counters["bullet_ns"] = bareNs / n;
-    state.counters["ratio"] = bareNs > 0 ? engineNs / bareNs : 0;
-    // The same without the rays: the step and its bookkeeping alone.
-    state.counters["engine_step_ns"] = engineStepNs / n;
-    state.counters["bullet_step_ns"] = bareStepNs / n;
-    state.counters["step_ratio"] = bareStepNs > 0 ? engineStepNs / bareStepNs : 0;
+// The player's walk: towards `ahead` for two seconds, then back for two.
+Vector3 WalkVelocity(int step, Vector3 ahead) {
+    constexpr float kSpeed = 2.75f;
+    return ahead * ((step / 100) % 2 == 0 ? kSpeed : -kSpeed);
 }
-BENCHMARK(BM_PhysicsStepInRoom)->UseManualTime();
 
-// The same player in the whole building: a hundred rooms of thirty colliders, each room's
-// colliders two levels below its root, as the scenes build them. Every step checks every
-// collider's transform for movement, which is what grows with the building.
+struct Totals {
+    double engineRays = 0, bareRays = 0, engineStep = 0, bareStep = 0;
+};
+
+void Report(benchmark::State& state, const Totals& t, int colliders) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["colliders"] = colliders;
+    state.counters["engine_ns"] = (t.engineRays + t.engineStep) / n;
+    state.counters["bullet_ns"] = (t.bareRays + t.bareStep) / n;
+    state.counters["ratio"] =
+        t.bareRays + t.bareStep > 0 ? (t.engineRays + t.engineStep) / (t.bareRays + t.bareStep) : 0;
+    state.counters["engine_step_ns"] = t.engineStep / n;
+    state.counters["bullet_step_ns"] = t.bareStep / n;
+    const double stepRatio = t.bareStep > 0 ? t.engineStep / t.bareStep : 0;
+    state.counters["step_ratio"] = stepRatio;
+    state.counters["step_ratio_of_goal"] = stepRatio / kStepRatioGoal;
+}
+
 void BM_PhysicsStepInHotel(benchmark::State& state) {
     engine::Application app;
-    engine::Rigidbody& body = BuildRoom(app);
+    app.trace().SetKeepEvents(false);
+    wendrimar::SceneCatalog::RegisterAll(app);
+    app.scenes().LoadScene(wendrimar::kGameplaySceneName);
+    for (int i = 0; i < 50; ++i) app.RunFrame(kDt);  // loaded, settled on the floor
+    engine::GameObject* player = app.Find("Player");
+    engine::GameObject* exit = app.Find("Room 1/Exit Approach");
+    engine::Rigidbody* body = player ? player->GetComponent<engine::Rigidbody>() : nullptr;
+    if (body == nullptr || exit == nullptr) {
+        state.SkipWithError("the hotel has no player body or no exit in room 1");
+        return;
+    }
+    Vector3 ahead = exit->transform().position() - body->position();
+    ahead.y = 0;
+    ahead = ahead.normalized();
+    engine::PhysicsWorld& physics = app.physics();
+    engine::BulletReferenceWorld bare(physics);
+    const int bareBody = bare.IndexOf(*body);
+
+    int step = 0, hits = 0;
+    Totals t;
+    for (auto _ : state) {
+        const Vector3 walk = WalkVelocity(step++, ahead);
+        const Vector3 heading = walk.normalized();
+
+        const auto t0 = Clock::now();
+        SixRays(body->position(), heading, [&](Vector3 o, Vector3 d, float len) {
+            hits += physics.Raycast(o, d, len) ? 1 : 0;
+        });
+        const auto t1 = Clock::now();
+        body->AddForce(walk - body->velocity(), engine::ForceMode::VelocityChange);
+        physics.Step(kDt);
+        physics.DispatchEvents();
+        const auto t2 = Clock::now();
+        SixRays(bare.BodyPosition(bareBody), heading,
+                [&](Vector3 o, Vector3 d, float len) { hits += bare.Raycast(o, d, len) ? 1 : 0; });
+        const auto t3 = Clock::now();
+        bare.SetBodyVelocity(bareBody, walk);
+        bare.Step(kDt);
+        const auto t4 = Clock::now();
+
+        t.engineRays += Nanoseconds(t1 - t0);
+        t.engineStep += Nanoseconds(t2 - t1);
+        t.bareRays += Nanoseconds(t3 - t2);
+        t.bareStep += Nanoseconds(t4 - t3);
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    benchmark::DoNotOptimize(hits);
+    Report(state, t, physics.colliderCount());
+}
+BENCHMARK(BM_PhysicsStepInHotel)->UseManualTime();
+
+// A still building far larger than the hotel ever keeps switched on: a hundred rooms of thirty
+// boxes each, two levels below their roots, and one body walking in the first. Every step
+// checks every collider's transform for movement, which is what grows with the building.
+void BM_PhysicsStepInHundredRoomsOfBoxes(benchmark::State& state) {
+    engine::Application app;
     app.BeginBuild();
-    for (int room = 1; room < 100; ++room) {
+    engine::GameObject& player = app.CreateGameObject("Player");
+    player.transform().SetPosition({0, 1.0f, 0});
+    auto& capsule = player.AddComponent<engine::CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(2.0f);
+    auto& body = player.AddComponent<engine::Rigidbody>();
+    body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+    for (int room = 0; room < 100; ++room) {
         engine::GameObject& root = app.CreateGameObject("Room");
         root.transform().SetPosition({static_cast<float>(room) * 14.0f, 0, 0});
+        engine::GameObject& floor = app.CreateGameObject("Floor", &root.transform());
+        floor.transform().SetLocalPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::BoxCollider>().SetSize({12, 1, 12});
         engine::GameObject& furniture = app.CreateGameObject("Furniture", &root.transform());
         for (int i = 0; i < 30; ++i) {
             engine::GameObject& go = app.CreateGameObject("Box", &furniture.transform());
             go.transform().SetLocalPosition(
-                {static_cast<float>(i % 6) * 2.0f - 5.0f, 0.4f, static_cast<float>(i / 6) - 2.0f});
+                {static_cast<float>(i % 6) * 2.0f - 5.0f, 0.4f, static_cast<float>(i / 6) + 1.5f});
             go.AddComponent<engine::BoxCollider>().SetSize({0.8f, 0.8f, 0.8f});
         }
     }
@@ -149,29 +151,25 @@ void BM_PhysicsStepInHotel(benchmark::State& state) {
     engine::PhysicsWorld& physics = app.physics();
     for (int i = 0; i < 50; ++i) app.RunFrame(kDt);
     engine::BulletReferenceWorld bare(physics);
+    const int bareBody = bare.IndexOf(body);
     int step = 0;
-    double engineNs = 0, bareNs = 0;
+    Totals t;
     for (auto _ : state) {
-        Vector3 walk = WalkVelocity(step++);
-        auto t0 = Clock::now();
+        const Vector3 walk = WalkVelocity(step++, Vector3{1, 0, 0});
+        const auto t0 = Clock::now();
         body.AddForce(walk - body.velocity(), engine::ForceMode::VelocityChange);
         physics.Step(kDt);
         physics.DispatchEvents();
-        auto t1 = Clock::now();
-        bare.SetBodyVelocity(0, walk);
+        const auto t1 = Clock::now();
+        bare.SetBodyVelocity(bareBody, walk);
         bare.Step(kDt);
-        auto t2 = Clock::now();
-        double e = std::chrono::duration<double, std::nano>(t1 - t0).count();
-        engineNs += e;
-        bareNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-        state.SetIterationTime(e * 1e-9);
+        const auto t2 = Clock::now();
+        t.engineStep += Nanoseconds(t1 - t0);
+        t.bareStep += Nanoseconds(t2 - t1);
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
-    double n = static_cast<double>(state.iterations());
-    state.counters["colliders"] = physics.colliderCount();
-    state.counters["engine_step_ns"] = engineNs / n;
-    state.counters["bullet_step_ns"] = bareNs / n;
-    state.counters["step_ratio"] = bareNs > 0 ? engineNs / bareNs : 0;
+    Report(state, t, physics.colliderCount());
 }
-BENCHMARK(BM_PhysicsStepInHotel)->UseManualTime();
+BENCHMARK(BM_PhysicsStepInHundredRoomsOfBoxes)->UseManualTime();
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "content/monster_templates.h"
 #include "content/light_power_template.h"
 #include "gameplay/layers.h"
-#include "content/player_template.h"
+#include "content/run_manager_template.h"
+#include "content/run_player_template.h"
+#include "content/touch_interface_template.h"
 #include "content/services_ads_starter.h"
 #include "content/sound_table.h"
 #include "engine/application.h"
@@ -53,10 +55,6 @@ using engine::Vector3;
 constexpr float kH = HotelLayout::kWallHeight;
 constexpr float kT = HotelLayout::kWallThickness;
 constexpr const char* kHotelExitPlateText = "Exit";
-constexpr const char* kRunPowerSliderName = "RunPowerSlider";
-// A first-person camera sits inside the player's capsule: with the usual 0.3 m near plane the
-// look ray would start at the face of a door the player leans on and miss it.
-constexpr float kFirstPersonNearPlane = 0.05f;
 
 // The floor span runs between the walls' centre lines; the volume stops at their inner faces.
 Vector3 RoomVolumeSize(Vector3 span) { return {span.x - kT, kH, span.z - kT}; }
@@ -200,68 +198,6 @@ Ref<RoomManager> BuildRoom(Application& app, Transform* hotel, const RoomPlaceme
     return Ref<RoomManager>(manager);
 }
 
-GameObject& Panel(Application& app, Transform* parent, const std::string& name, bool shown = true) {
-    GameObject& go = app.CreateGameObject(name, parent);
-    go.SetActive(shown);
-    return go;
-}
-
-engine::Button& ButtonObj(Application& app, Transform* parent, const std::string& name,
-                          bool shown = true) {
-    GameObject& go = Panel(app, parent, name, shown);
-    go.AddComponent<engine::Image>();
-    return go.AddComponent<engine::Button>();
-}
-
-engine::Text& TextObj(Application& app, Transform* parent, const std::string& name,
-                      const std::string& text = "", bool shown = true) {
-    GameObject& go = Panel(app, parent, name, shown);
-    auto& t = go.AddComponent<engine::Text>();
-    t.SetText(text);
-    return t;
-}
-
-// The touch interface of a run, with every reference the HUD holds.
-MobileRigBtnsRefs& BuildTouchInterface(Application& app, Transform* canvas) {
-    GameObject& rig = app.CreateGameObject("MobileRig", canvas);
-    Transform* t = &rig.transform();
-    auto& refs = rig.AddComponent<MobileRigBtnsRefs>();
-    Panel(app, t, "Joystick");
-    Panel(app, t, "LookPad");
-    refs._centerCircleSprite = Ref<GameObject>(Panel(app, t, "CenterCircle"));
-    refs._interactButton = Ref<GameObject>(ButtonObj(app, t, "UseBtn", false).gameObject());
-    // Shown from the start: the interaction controller only changes its text, so a hidden
-    // prompt would never be seen.
-    refs._helpingDescription = Ref<engine::Text>(TextObj(app, t, "HelpingDescription", ""));
-    refs._jumpButton = Ref<GameObject>(ButtonObj(app, t, "JumpBtn", false).gameObject());
-    refs._sprintButton = Ref<GameObject>(ButtonObj(app, t, "SprintBtn").gameObject());
-    refs._settingsButton = Ref<GameObject>(ButtonObj(app, t, "SettingsBtn").gameObject());
-    refs._coinsCounterTxtSpot = Ref<engine::Text>(TextObj(app, t, "CoinsCounter", "0"));
-    // The stamina: full at the start of a run, 0 to 1.
-    GameObject& runPower = Panel(app, t, kRunPowerSliderName);
-    auto& runPowerSlider = runPower.AddComponent<engine::Slider>();
-    runPowerSlider.SetInteractable(false);
-    runPowerSlider.SetValueWithoutNotify(1.0f);
-
-    LightPowerTemplate::BuildButtons(app, *t, *canvas, refs);
-    refs._cadreThreeMagicWandObj = Ref<GameObject>(BuildMagicWandFrame(app, t, canvas).gameObject());
-    refs._cadreFourKeyCubeHelpObj = Ref<GameObject>(Panel(app, t, "KeyCubeHelpCadre", false));
-
-    GameObject& locked = Panel(app, canvas, "DoorLockedPanel", false);
-    refs._doorLockedPanel = Ref<GameObject>(locked);
-    // One button: the run manager puts its listener on the first reference and switches the
-    // second off while the video plays, so that a second tap cannot close the offer early.
-    engine::Button& openDoorNow = ButtonObj(app, &locked.transform(), "OpenDoorNowBtn");
-    refs._openDoorNowAdButton = Ref<engine::Button>(openDoorNow);
-    refs._openLockedDoorAdBtn = Ref<engine::Button>(openDoorNow);
-    refs._checkpointTextObj =
-        Ref<GameObject>(TextObj(app, canvas, "CheckpointText", "Checkpoint!", false).gameObject());
-    for (const auto& button : {refs._interactButton, refs._jumpButton, refs._sprintButton,
-                               refs._settingsButton, refs._cadreOneFlashlightObj, refs._cadreTwoLighterObj})
-        refs._buttonsObjectsList.push_back(button);
-    return refs;
-}
-
 }  // namespace
 
 void GameplayScene::Build(Application& app) {
@@ -278,53 +214,20 @@ void GameplayScene::Build(Application& app) {
     std::vector<RoomPlacement> rooms = HotelLayout::Place(HotelLayout::Rooms());
     std::vector<Ref<RoomManager>> managers;
     for (const RoomPlacement& room : rooms) managers.push_back(BuildRoom(app, &hotel.transform(), room));
-    for (std::size_t i = 0; i < managers.size(); ++i) {
-        if (i > 0) managers[i]->_previousRoomManager = managers[i - 1];
-        if (i + 1 < managers.size()) managers[i]->_nextRoomManager = managers[i + 1];
-    }
 
     GameObject& canvasObj = app.CreateGameObject("GameplayCanvas");
     canvasObj.AddComponent<engine::Canvas>();
     Transform* canvas = &canvasObj.transform();
-    MobileRigBtnsRefs& rig = BuildTouchInterface(app, canvas);
+    MobileRigBtnsRefs& rig = TouchInterfaceTemplate::Build(app, *canvas);
     AddHotelSettings(app, canvas, rig);
-    GameObject& gameOver = Panel(app, canvas, "GameOverPanel", false);
-    engine::Button& revive = ButtonObj(app, &gameOver.transform(), "ReviveBtn");
-    engine::Button& noThanks = ButtonObj(app, &gameOver.transform(), "NoThanksBtn", false);
+    const RunManagerTemplate::GameOverPanel gameOver = RunManagerTemplate::BuildGameOverPanel(app, *canvas);
 
-    PlayerSounds sounds;
-    for (int i = 1; i <= 4; ++i) {
-        sounds.footSteps.push_back(SoundTable::FootStep(i));
-        sounds.runningFootSteps.push_back(SoundTable::RunningFootStep(i));
-    }
-    sounds.breathIsFinished = SoundTable::Breath();
-    GameObject& player = BuildPlayer(app, nullptr, sounds);
+    PlayerMoveController& player = RunPlayerTemplate::Build(app, rig);
+    RunPlayerTemplate::AddCameraTools(player, rig);
     player.transform().SetPosition(rooms.front().At(0, 0.05f, 2.0f));
-    auto* controller = player.GetComponent<PlayerMoveController>();
-    if (auto* stats = player.GetComponent<PlayerStatsController>())
-        if (Transform* slider = rig.transform().Find(kRunPowerSliderName))
-            stats->_runPowerSlider = Ref<engine::Slider>(slider->gameObject().GetComponent<engine::Slider>());
-    if (Transform* cam = controller->FppCameraTR().Get()) {
-        cam->gameObject().SetTag("MainCamera");
-        cam->gameObject().AddComponent<engine::Camera>().SetNearClipPlane(kFirstPersonNearPlane);
-        auto& interact = cam->gameObject().AddComponent<InteractController>();
-        interact._mobileRigBtnsRefs = Ref<MobileRigBtnsRefs>(rig);
-        auto& click = cam->gameObject().AddComponent<engine::AudioSource>();
-        click.SetPlayOnAwake(false);
-        click.SetClip(SoundTable::Click());
-    }
 
-    GameObject& managerObj = app.CreateGameObject("GameplayManager");
-    auto& manager = managerObj.AddComponent<GameplayManager>();
-    manager._playerMoveController = Ref<PlayerMoveController>(controller);
-    manager._mobileRigBtnsRefs = Ref<MobileRigBtnsRefs>(rig);
-    manager._gameOverUICanvasObj = Ref<GameObject>(gameOver);
-    manager._noThanksBtnObj = Ref<GameObject>(noThanks.gameObject());
-    manager._reviveAdsBtn = Ref<engine::Button>(revive);
-    manager._allRoomsManagers = managers;
+    GameplayManager& manager = RunManagerTemplate::Build(app, {player, rig, gameOver, managers});
     manager.hotelBounds = HotelLayout::Extent(rooms);
-    revive.onClick.AddListener(manager, &GameplayManager::OnWatchAdsAndReviveBtnClick);
-    noThanks.onClick.AddListener(manager, &GameplayManager::OnNoThanksButtonClicked);
 
     if (auto* exit = managers.back()->transform().Find("Hotel Exit"))
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())
@@ -332,7 +235,7 @@ void GameplayScene::Build(Application& app) {
 
     HotelPickups::Build(app, manager, managers, rooms);
     HotelLibrary::Build(app, *managers[HotelLibrary::kRoomNumber - 1], rooms[HotelLibrary::kRoomNumber - 1],
-                        manager, rig, *canvas, *controller);
+                        manager, rig, *canvas, player);
     HotelMonsters::Build(app, {rooms, managers, &hotel.transform(), canvas, &manager, &rig});
     HotelWiring::Build(app, {rooms, managers, &manager});
 

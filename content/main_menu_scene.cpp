@@ -1,4 +1,6 @@
 #include "content/main_menu_scene.h"
+#include "content/cross_promo_analytics_systems.h"
+#include "content/privacy_widgets.h"
 #include "content/start_up_systems.h"
 #include "content/publishing_systems.h"
 
@@ -49,6 +51,7 @@ void MainMenuScene::Build(engine::Application& app) {
     services.AddComponent<MediationAdsManager>();
     StartUpSystems::AddTo(app);
     PublishingSystems::AddTo(app);
+    CrossPromoAnalyticsSystems::AddTo(app);
 
     // The interface's sound service, with the mixer every scene shares. The menu plays its own
     // music and clicks through the two sources below, in the same groups, so the mute and the
@@ -90,6 +93,7 @@ void MainMenuScene::Build(engine::Application& app) {
     menu._coinsStatSpot = Ref<engine::Text>(widgets::Text(app, p, "CoinsText", "0"));
     menu._deathStatTxtSpot = Ref<engine::Text>(widgets::Text(app, p, "DeathsText"));
     menu._lastRoomStatSpot = Ref<engine::Text>(widgets::Text(app, p, "LastRoomText"));
+    PrivacyWidgets::AddButtons(app, p);
 
     SettingsPopUpManager& settings = SettingsPopUpTemplate::Build(app, canvas);
     menu._settingsPopupManager = Ref<SettingsPopUpManager>(settings);
@@ -111,6 +115,8 @@ void MainMenuScene::Build(engine::Application& app) {
     GameObject& loading = widgets::Panel(app, canvas, "LoadingPanel");
     menu._loadingPanel = Ref<GameObject>(loading);
     menu._loadingTextSpot = Ref<engine::Text>(widgets::Text(app, &loading.transform(), "LoadingText", "Loading"));
+    // Above even the loading panel: a caller that asks for the notice wants it seen.
+    PrivacyWidgets::AddNoticeBox(app, canvas);
 }
 
 }  // namespace wendrimar

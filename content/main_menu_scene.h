@@ -11,10 +11,12 @@ namespace wendrimar {
 // sources, and the services the menu is the first scene to hold.
 //
 //   MainMenuCanvas/MenuPanel/{NewGameBtn, ContinueBtn, SettingsBtn, LeaderboardBtn,
-//                             AchievementsBtn, CoinsText, DeathsText, LastRoomText}
+//                             AchievementsBtn, CoinsText, DeathsText, LastRoomText,
+//                             PrivacyOptions/PrivacyOptionsBtn, PrivacyPolicyBtn}
 //   MainMenuCanvas/SettingsPanel/SettingsPopUp/...
 //   MainMenuCanvas/VideoHolder/{IntroVideo, SkipBtn, SubtitleText}
 //   MainMenuCanvas/LoadingPanel/LoadingText
+//   MainMenuCanvas/PpNoticeBox/{NoticeText, PpLinkBtn, AgreeBtn, DisagreeBtn}, PpNoticeManager
 class MainMenuScene {
 public:
     static void Build(engine::Application& app);

@@ -1,5 +1,6 @@
 #include "content/settings_pop_up_template.h"
 
+#include "content/privacy_widgets.h"
 #include "content/widgets.h"
 #include "engine/application.h"
 #include "engine/button.h"
@@ -45,6 +46,7 @@ SettingsPopUpManager& SettingsPopUpTemplate::Build(engine::Application& app,
                popUp.graphicsQualityTextSpot, &SettingsPopUpManager::OnGraphicsQualitySliderValueChanged);
     engine::Button& close = widgets::Button(app, t, "CloseBtn");
     close.onClick.AddListener(popUp, &SettingsPopUpManager::OnPlayerCloseSettingsPopBtnClick);
+    PrivacyWidgets::AddButtons(app, t);
     return popUp;
 }
 

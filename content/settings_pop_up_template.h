@@ -16,7 +16,8 @@ class SettingsPopUpManager;
 //
 //   SettingsPanel/SettingsPopUp/{HorizontalSensitivitySlider, HorizontalSensitivityText,
 //                                VerticalSensitivitySlider, VerticalSensitivityText,
-//                                GraphicsQualitySlider, GraphicsQualityText, CloseBtn}
+//                                GraphicsQualitySlider, GraphicsQualityText, CloseBtn,
+//                                PrivacyOptions/PrivacyOptionsBtn, PrivacyPolicyBtn}
 struct SettingsPopUpTemplate {
     static constexpr const char* kPanelName = "SettingsPanel";
     static constexpr float kMinSensitivity = 10.0f;

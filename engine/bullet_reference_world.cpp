@@ -83,8 +83,11 @@ BulletReferenceWorld::BulletReferenceWorld(PhysicsWorld& original)
         object->setCollisionFlags(from.getCollisionFlags());
         object->setFriction(from.getFriction());
         const btBroadphaseProxy* proxy = from.getBroadphaseHandle();
-        s.world.addCollisionObject(object.get(), proxy->m_collisionFilterGroup,
-                                   proxy->m_collisionFilterMask);
+        if (c->trigger)
+            s.world.addCollisionObject(object.get(), detail::kTriggerGroup, 0);
+        else
+            s.world.addCollisionObject(object.get(), proxy->m_collisionFilterGroup,
+                                       proxy->m_collisionFilterMask);
         object->setActivationState(from.getActivationState());
         s.statics.push_back(std::move(object));
     }
@@ -104,6 +107,7 @@ BulletReferenceWorld::BulletReferenceWorld(PhysicsWorld& original)
         body->setDamping(from.getLinearDamping(), from.getAngularDamping());
         s.world.addRigidBody(body.get());
         body->setActivationState(DISABLE_DEACTIVATION);
+        originals_.push_back(b->rb);
         s.motions.push_back(std::move(motion));
         s.bodies.push_back(std::move(body));
     }
@@ -113,6 +117,11 @@ BulletReferenceWorld::~BulletReferenceWorld() = default;
 
 void BulletReferenceWorld::SetBodyVelocity(int body, Vector3 velocity) {
     state_->bodies.at(static_cast<std::size_t>(body))->setLinearVelocity(ToBt(velocity));
+}
+
+int BulletReferenceWorld::IndexOf(const Rigidbody& body) const {
+    auto it = std::find(originals_.begin(), originals_.end(), &body);
+    return it == originals_.end() ? -1 : static_cast<int>(it - originals_.begin());
 }
 
 Vector3 BulletReferenceWorld::BodyPosition(int body) const {

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/preferences.h"
 #include "gameplay/gameplay_manager.h"
+#include "publishing/cross_promo_manager.h"
 #include "publishing/game_services_manager.h"
 #include "sdk/sdk_services.h"
 #include "startup/mediation_ads_manager.h"
@@ -140,6 +141,10 @@ void GameplayManager::RequestGameRatingPrompt() {
 }
 
 void GameplayManager::ShowCrossPromoPopUpUnforced() {
+    if (CrossPromoManager* promo = CrossPromoManager::Instance(App())) {
+        promo->ShowCrossPromoPopUp(false);
+        return;
+    }
     App().trace().Record("services", "ShowCrossPromoPopUp false",
                          {{"manager", "CrossPromoManager"}, {"delivered", "false"}});
 }

@@ -215,6 +215,15 @@ void PlayerMoveController::RotateView() {
     body->SetEulerAngles({0.0f, yaw + yawDelta, 0.0f});
 }
 
+engine::Vector2 PlayerMoveController::LookInputFor(float yawDegrees, float pitchDegrees) const {
+    const float step = App().time().fixedDeltaTime;
+    // The settings allow a sensitivity of zero, which no input could overcome; a finite input
+    // is asked for instead, as for a sensitivity of one.
+    const float yawSensitivity = std::max(1.0f, _horizontalRotationSensitivity);
+    const float pitchSensitivity = std::max(1.0f, _verticalRotationSensitivity);
+    return {yawDegrees / (yawSensitivity * step), -pitchDegrees / (pitchSensitivity * step)};
+}
+
 float PlayerMoveController::ClampPitch(float delta) const {
     // The limits are tested on the signed pitch (negative looks up), so that a look step larger
     // than the distance to a limit, as a fast swipe gives, is clamped too instead of wrapping

@@ -12,6 +12,7 @@
 #include "engine/ref.h"
 #include "engine/rigidbody.h"
 #include "engine/transform.h"
+#include "engine/vector2.h"
 #include "engine/vector3.h"
 
 namespace engine {
@@ -85,6 +86,10 @@ public:
     float PlayerSprintSpeed() const { return _sprintSpeed; }
     float HorizontalRotationSensitivity() const { return _horizontalRotationSensitivity; }
     float VerticalRotationSensitivity() const { return _verticalRotationSensitivity; }
+    // The look pad's input ("Mouse X", "Mouse Y") that turns the body by `yawDegrees` and tilts
+    // the camera by `pitchDegrees` (positive looks down) in one look step, pitch limits aside.
+    // Whoever steers the player (the script driver) asks here rather than inverting the look.
+    engine::Vector2 LookInputFor(float yawDegrees, float pitchDegrees) const;
     bool IsGrounded() const { return _grounded; }
     bool IsPlayerWalking() const { return _playerIsWalking; }
     bool IsPlayerSprinting() const { return _playerIsSprinting; }

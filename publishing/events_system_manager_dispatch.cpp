@@ -1,6 +1,7 @@
 // Hands the document's sections to their managers, or tells every manager that none will come.
 // The two orders differ (the mediation ads state comes second on failure); both are fixed.
 #include "engine/application.h"
+#include "publishing/cross_promo_manager.h"
 #include "publishing/events_system_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "publishing/servers_synchronization_manager.h"
@@ -51,7 +52,10 @@ void EventsSystemManager::DispatchMetaData() {
         Skipped("ServersSynchronizationManager", "no live instance");
     Skipped("OneGamePromoManager.AfterMetadataGrabbing", "not in this build yet");
     Skipped("NewRatingManager.AfterMetadataGrabbing", "not in this build yet");
-    Skipped("CrossPromoManager.AfterMetadataGrabbing", "not in this build yet");
+    if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
+        promo->AfterMetadataGrabbing(document.crossPromoMetaData);
+    else
+        Skipped("CrossPromoManager.AfterMetadataGrabbing", "no live instance");
     if (MediationAdsStateManager* state = MediationAdsStateManager::Instance(App()))
         state->AfterMetadataGrabbing(ads);
     else
@@ -74,7 +78,10 @@ void EventsSystemManager::DispatchMetaDataFailure() {
     TellTheMonitorTheFetchFailed(false);
     Skipped("OneGamePromoManager.OnMetaDataGrabFail", "not in this build yet");
     Skipped("NewRatingManager.OnMetaDataGrabFail", "not in this build yet");
-    Skipped("CrossPromoManager.OnMetaDataGrabFail", "not in this build yet");
+    if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
+        promo->OnMetaDataGrabFail();
+    else
+        Skipped("CrossPromoManager.OnMetaDataGrabFail", "no live instance");
     RemoteSpecialGameFlags::OnRemoteDataFailed(App());
 }
 

@@ -129,4 +129,16 @@ void SimulatedConsentSdk::LoadAndShowConsentFormIfRequired(FormCallback callback
     });
 }
 
+void SimulatedConsentSdk::ShowPrivacyOptionsForm(FormCallback callback) {
+    ++optionsFormsShown_;
+    app_->trace().Record("sdk", "privacy options form shown");
+    if (optionsFormFails_) {
+        app_->trace().Record("sdk", "privacy options form failed");
+        if (callback) callback(ConsentError{3, "privacy options form could not be shown"});
+        return;
+    }
+    app_->trace().Record("sdk", "privacy options form closed");
+    if (callback) callback(std::nullopt);
+}
+
 }  // namespace sdk

@@ -27,10 +27,17 @@ using OptionalConsentError = std::optional<ConsentError>;
 //   - whether privacy options are required (`consent required on|off`);
 //   - how updates are answered: ok, with an error, or held until the mode changes
 //     (`consent update ok|error|hold`);
+<<<<<<< HEAD
 //   - how the form ends: completed or with an error (`consent form ok|error`).
 // It answers from the network's own thread (sdk/sdk_thread.h) through the post queue, in the
 // frame after the call (held updates when the script lets them go), and records every call,
 // traced as "sdk". The game calls it on the main thread; what the thread changes is locked.
+=======
+//   - how the form ends: completed or with an error (`consent form ok|error`);
+//   - how the privacy-options form ends: closed or with an error (`consent options ok|error`).
+// It answers on the main thread (held updates when the script lets them go) and records every
+// call, traced as "sdk".
+>>>>>>> main
 class SimulatedConsentSdk {
 public:
     enum class UpdateMode { Ok, Error, Hold };
@@ -50,16 +57,25 @@ public:
     RequirementStatus privacyOptionsRequirementStatus() const;
     ConsentStatus consentStatus() const;
     void LoadAndShowConsentFormIfRequired(FormCallback callback);
+    // The form where a player who answered the consent form reviews the choice; its dismissal
+    // reports an error or none.
+    void ShowPrivacyOptionsForm(FormCallback callback);
 
     // --- What scripts and tests steer -----------------------------------------------------------
     void SetRequired(bool required) { required_ = required; }
     // Leaving Hold answers the held updates in the new way.
     void SetUpdateMode(UpdateMode mode);
     void SetFormFails(bool fails) { formFails_ = fails; }
+    void SetPrivacyOptionsFormFails(bool fails) { optionsFormFails_ = fails; }
 
     // --- What was asked -------------------------------------------------------------------------
     int updates() const { return updates_; }
+<<<<<<< HEAD
     int formsShown() const;
+=======
+    int formsShown() const { return formsShown_; }
+    int privacyOptionsFormsShown() const { return optionsFormsShown_; }
+>>>>>>> main
     std::size_t heldUpdates() const { return held_.size(); }
 
 private:
@@ -76,10 +92,12 @@ private:
     bool updated_ = false;
     bool obtained_ = false;
     bool formFails_ = false;
+    bool optionsFormFails_ = false;
     UpdateMode mode_ = UpdateMode::Ok;
     std::vector<UpdateCallback> held_;
     int updates_ = 0;
     int formsShown_ = 0;
+    int optionsFormsShown_ = 0;
 };
 
 }  // namespace sdk

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/script_parser.h"
-#include "content/run_test_scene.h"
+#include "support/run_test_scene.h"
 #include "engine/application.h"
 #include "engine/button.h"
 #include "engine/game_object.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "content/layers.h"
+#include "gameplay/layers.h"
 #include "content/scene_catalog.h"
 #include "engine/application.h"
 #include "engine/box_collider.h"

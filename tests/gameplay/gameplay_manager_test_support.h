@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/run_test_scene.h"
+#include "support/run_test_scene.h"
 #include "engine/application.h"
 #include "engine/file_store.h"
 #include "engine/game_object.h"

@@ -267,6 +267,38 @@ TEST_F(PlayerMoveTest, YawIsUnlimitedAndTurnsTheWholeBody) {
     EXPECT_NEAR(world.camera().localEulerAngles().y, 0.0f, 1e-3f);
 }
 
+// The script driver aims with this input; a change to the look that forgets it shows here.
+TEST(PlayerLookInputTest, TheInputAskedForATurnMakesThatTurnInOneFrame) {
+    struct Case {
+        const char* sensitivity;  // both axes; nullptr: the defaults
+        float yaw;
+        float pitch;  // positive looks down
+        float turns;  // what the body and camera then turn by, each
+    };
+    for (Case c : {Case{nullptr, 12.0f, 0.0f, 1.0f}, Case{nullptr, -12.0f, 0.0f, 1.0f},
+                   Case{nullptr, 0.0f, 8.0f, 1.0f}, Case{nullptr, 0.0f, -8.0f, 1.0f},
+                   Case{"40", 5.0f, -3.0f, 1.0f}, Case{"300", -7.5f, 20.0f, 1.0f},
+                   // A look switched off in the settings turns by nothing, whatever is asked.
+                   Case{"0", 12.0f, 8.0f, 0.0f}}) {
+        SCOPED_TRACE(::testing::Message() << (c.sensitivity ? c.sensitivity : "defaults") << ": "
+                                          << c.yaw << " / " << c.pitch);
+        PlayerTestWorld w;
+        if (c.sensitivity) {
+            w.app.prefs().SetString("last_Saved_X_Rot", c.sensitivity);
+            w.app.prefs().SetString("last_Saved_Y_Rot", c.sensitivity);
+        }
+        w.Frames(1);
+        const float yawBefore = w.player().eulerAngles().y;
+        const engine::Vector2 input = w.controller().LookInputFor(c.yaw, c.pitch);
+        ASSERT_TRUE(std::isfinite(input.x) && std::isfinite(input.y));
+        w.Look(input.x, input.y);
+        w.Frames(1);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(yawBefore, w.player().eulerAngles().y),
+                    c.yaw * c.turns, 1e-3f);
+        EXPECT_NEAR(SignedPitch(w.camera()), c.pitch * c.turns, 1e-3f);
+    }
+}
+
 TEST_F(PlayerMoveTest, RotationBlockStopsLookingButNotInputReading) {
     player().SetPlayerRotationBlocked(true);
     world.Look(5, 5);

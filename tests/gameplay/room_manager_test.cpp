@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gameplay/layers.h"
-#include "content/rooms_test_scene.h"
+#include "support/rooms_test_scene.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/box_collider.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/hotel_library.h"
-#include "content/rooms_test_scene.h"
+#include "support/rooms_test_scene.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/particle_effect.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "content/rooms_test_scene.h"
+#include "support/rooms_test_scene.h"
 #include "engine/audio_source.h"
 #include "engine/button.h"
 #include "engine/renderer.h"
@@ -54,7 +54,7 @@ struct LockTest : ::testing::Test {
     int Activations(const char* kind) {
         int count = 0;
         for (const std::string& text : w.Traced(kind))
-            count += text == "GameplayCanvas/DoorLockedPanel" || text == "HUD/DoorLockedPanel";
+            count += text == "GameplayCanvas/DoorLockedPanel";
         return count;
     }
 };
@@ -68,12 +68,12 @@ TEST_F(LockTest, WithoutTheKeyTheLockedDoorPanelStaysUpWhileTheLockIsLookedAt) {
     EXPECT_EQ(Prompt(), "");
     // The controller takes the panel down and up again every frame: once up, then nothing.
     EXPECT_EQ(Activations("show"), 1);
-    EXPECT_EQ(Activations("hide"), 1) << "hidden once at the start of the run only";
+    EXPECT_EQ(Activations("hide"), 0) << "built hidden, as the hotel builds it, and never taken down while looked at";
 
     rig.root->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
     w.Frames(2);
     EXPECT_FALSE(PanelShown());
-    EXPECT_EQ(Activations("hide"), 2);
+    EXPECT_EQ(Activations("hide"), 1);
 }
 
 TEST_F(LockTest, WithTheKeyItUnlocksVanishesAndGoes) {

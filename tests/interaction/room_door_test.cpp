@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gameplay/layers.h"
-#include "content/rooms_test_scene.h"
+#include "support/rooms_test_scene.h"
 #include "engine/application.h"
 #include "engine/box_collider.h"
 #include "engine/rigidbody.h"

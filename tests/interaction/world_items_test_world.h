@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/game_mixer.h"
-#include "content/run_test_scene.h"
+#include "support/run_test_scene.h"
 #include "content/world_item_templates.h"
 #include "engine/application.h"
 #include "engine/capsule_collider.h"

@@ -16,9 +16,9 @@ class MobileRigBtnsRefs;
 class PlayerMoveController;
 class RoomManager;
 
-// A small stand-in for the hotel, for the run manager's tests and smoke runs: a run manager wired
-// to a player, the touch HUD's run panels, the game-over panel, the background music and a short
-// chain of rooms, each with its exit door. Only the first room starts switched on, as in the
+// A small stand-in for the hotel, for the run manager's tests: the hotel's run manager, touch
+// interface, game-over panel and player, from the factories the hotel uses, the background music
+// and a short chain of rooms, each with its exit door. Only the first room starts switched on, as in the
 // hotel, with the hotel's music, scare sounds and horror canvas. Registered as "MainMenu" (an
 // empty scene, build index 0) and "Gameplay" (build index 1).
 class RunTestScene {
@@ -31,15 +31,16 @@ public:
     // Object paths.
     static constexpr const char* kManagerPath = "GameplayManager";
     static constexpr const char* kPlayerPath = "Player";
-    static constexpr const char* kHudPath = "HUD";
-    static constexpr const char* kCoinsCounterPath = "HUD/CoinsCounter";
-    static constexpr const char* kCheckpointTextPath = "HUD/CheckpointText";
-    static constexpr const char* kDoorLockedPanelPath = "HUD/DoorLockedPanel";
-    static constexpr const char* kOpenDoorButtonPath = "HUD/DoorLockedPanel/OpenDoorNowAdButton";
-    static constexpr const char* kMagicWandFramePath = "HUD/MagicWandFrame";
-    static constexpr const char* kGameOverPanelPath = "GameOverCanvas";
-    static constexpr const char* kNoThanksButtonPath = "GameOverCanvas/NoThanksButton";
-    static constexpr const char* kReviveButtonPath = "GameOverCanvas/ReviveButton";
+    static constexpr const char* kCanvasPath = "GameplayCanvas";
+    static constexpr const char* kHudPath = "GameplayCanvas/MobileRig";
+    static constexpr const char* kCoinsCounterPath = "GameplayCanvas/MobileRig/CoinsCounter";
+    static constexpr const char* kCheckpointTextPath = "GameplayCanvas/CheckpointText";
+    static constexpr const char* kDoorLockedPanelPath = "GameplayCanvas/DoorLockedPanel";
+    static constexpr const char* kOpenDoorButtonPath = "GameplayCanvas/DoorLockedPanel/OpenDoorNowBtn";
+    static constexpr const char* kMagicWandFramePath = "GameplayCanvas/MobileRig/MagicWandCadre";
+    static constexpr const char* kGameOverPanelPath = "GameplayCanvas/GameOverPanel";
+    static constexpr const char* kNoThanksButtonPath = "GameplayCanvas/GameOverPanel/NoThanksBtn";
+    static constexpr const char* kReviveButtonPath = "GameplayCanvas/GameOverPanel/ReviveBtn";
     static constexpr const char* kBgMusicPath = "GameplayManager/Background Music";
 
     // Registers both scenes, and sets up the game's mixer.

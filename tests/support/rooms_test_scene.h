@@ -29,8 +29,8 @@ class RotatingDoor;
 class TranslatingDoor;
 
 // Small hotels built in code: a row of rooms with their doors and lights, the player's camera
-// rig with the interaction controller and its HUD, and single doors and shelves. Tests and the
-// program's smoke scene build from these; the full hotel wires its rooms the same way.
+// rig with the interaction controller and its HUD, and single doors and shelves, for the tests;
+// the full hotel wires its rooms the same way.
 //
 // Every builder brackets its work in a build, so the objects wake up wired; called inside a
 // larger build, they wake up when that one ends.

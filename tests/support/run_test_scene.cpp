@@ -1,16 +1,18 @@
-#include "content/run_test_scene.h"
+#include "support/run_test_scene.h"
 
 #include "content/game_mixer.h"
 #include "content/hotel_music.h"
-#include "content/light_power_template.h"
+#include "content/run_manager_template.h"
+#include "content/run_player_template.h"
+#include "content/touch_interface_template.h"
 #include "engine/application.h"
 #include "engine/audio_clip.h"
 #include "engine/audio_mixer.h"
 #include "engine/audio_source.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/rigidbody.h"
-#include "engine/text.h"
 #include "engine/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
@@ -39,67 +41,33 @@ void RunTestScene::Register(engine::Application& app, int roomCount) {
 }
 
 void RunTestScene::Build(engine::Application& app, int roomCount) {
-    engine::GameObject& player = app.CreateGameObject(kPlayerPath);
-    player.SetTag("Player");
-    auto& body = player.AddComponent<engine::Rigidbody>();
-    body.SetUseGravity(false);
-    auto& controller = player.AddComponent<PlayerMoveController>();
-    controller._characterRb = engine::Ref<engine::Rigidbody>(body);
+    engine::GameObject& canvasObject = app.CreateGameObject(kCanvasPath);
+    canvasObject.AddComponent<engine::Canvas>();
+    engine::Transform& canvas = canvasObject.transform();
+    MobileRigBtnsRefs& hud = TouchInterfaceTemplate::Build(app, canvas);
+    const RunManagerTemplate::GameOverPanel gameOver = RunManagerTemplate::BuildGameOverPanel(app, canvas);
+    PlayerMoveController& player = RunPlayerTemplate::Build(app, hud);
+    // These rooms have no floors: the player floats where it stands. Tests that look and use
+    // build a camera rig of their own where they need it.
+    player.PlayerRigidBody()->SetUseGravity(false);
 
-    engine::GameObject& hudObject = app.CreateGameObject(kHudPath);
-    auto& hud = hudObject.AddComponent<MobileRigBtnsRefs>();
-    hud._coinsCounterTxtSpot = Child(app, hudObject, "CoinsCounter").AddComponent<engine::Text>();
-    hud._checkpointTextObj = Child(app, hudObject, "CheckpointText");
-    engine::GameObject& doorPanel = Child(app, hudObject, "DoorLockedPanel");
-    hud._doorLockedPanel = doorPanel;
-    // One button both takes the click and shows whether the offer can be taken.
-    auto& openDoor = Child(app, doorPanel, "OpenDoorNowAdButton").AddComponent<engine::Button>();
-    hud._openDoorNowAdButton = openDoor;
-    hud._openLockedDoorAdBtn = openDoor;
-    hud._cadreThreeMagicWandObj = Child(app, hudObject, "MagicWandFrame");
-    hud._cadreFourKeyCubeHelpObj = Child(app, hudObject, "KeyCubeHelpFrame");
-    LightPowerTemplate::BuildButtons(app, hudObject.transform(), hudObject.transform(), hud);
-    hud._buttonsObjectsList = {Child(app, hudObject, "JumpButton"),
-                               Child(app, hudObject, "SprintButton")};
-
-    engine::GameObject& gameOver = app.CreateGameObject(kGameOverPanelPath);
-    engine::GameObject& noThanks = Child(app, gameOver, "NoThanksButton");
-    noThanks.AddComponent<engine::Button>();
-    auto& revive = Child(app, gameOver, "ReviveButton").AddComponent<engine::Button>();
-
-    engine::GameObject& managerObject = app.CreateGameObject(kManagerPath);
-    auto& manager = managerObject.AddComponent<GameplayManager>();
-    manager._playerMoveController = controller;
-    manager._mobileRigBtnsRefs = hud;
-    RunMusicClips clips;
-    clips.backgroundMusic = engine::AudioClip(kBgMusicClip, kBgMusicLength);
-    HotelMusic::BuildRunSounds(app, manager, clips);
-    HotelMusic::BuildHorrorCanvas(app, manager);
-    manager._gameOverUICanvasObj = gameOver;
-    manager._noThanksBtnObj = noThanks;
-    manager._reviveAdsBtn = revive;
-    // The game-over panel's buttons are bound in the scene, as the hotel binds them.
-    revive.onClick.AddListener(manager, &GameplayManager::OnWatchAdsAndReviveBtnClick);
-    noThanks.GetComponent<engine::Button>()->onClick.AddListener(
-        manager, &GameplayManager::OnNoThanksButtonClicked);
-
-    RoomManager* previous = nullptr;
+    std::vector<engine::Ref<RoomManager>> rooms;
     for (int number = 1; number <= roomCount; ++number) {
         engine::GameObject& roomObject = app.CreateGameObject(RoomName(number));
         roomObject.transform().SetPosition({0.0f, 0.0f, kRoomSpacing * static_cast<float>(number)});
         auto& room = roomObject.AddComponent<RoomManager>();
         room._roomNumber = number;
-        auto& door = Child(app, roomObject, "ExitDoor").AddComponent<RotatingDoor>();
-        room._roomExitDoor = door;
-        if (previous != nullptr) {
-            room._previousRoomManager = *previous;
-            previous->_nextRoomManager = room;
-        }
-        manager._allRoomsManagers.emplace_back(room);
+        room._roomExitDoor = Child(app, roomObject, "ExitDoor").AddComponent<RotatingDoor>();
+        rooms.emplace_back(room);
         // The hotel ahead is switched on room by room as the player advances.
         roomObject.SetActive(number == 1);
-        previous = &room;
     }
+
+    GameplayManager& manager = RunManagerTemplate::Build(app, {player, hud, gameOver, rooms});
+    RunMusicClips clips;
+    clips.backgroundMusic = engine::AudioClip(kBgMusicClip, kBgMusicLength);
+    HotelMusic::BuildRunSounds(app, manager, clips);
+    HotelMusic::BuildHorrorCanvas(app, manager);
 }
 
 std::string RunTestScene::RoomName(int roomNumber) {

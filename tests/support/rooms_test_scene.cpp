@@ -1,4 +1,4 @@
-#include "content/rooms_test_scene.h"
+#include "support/rooms_test_scene.h"
 
 #include "gameplay/layers.h"
 #include "engine/application.h"

@@ -1,0 +1,44 @@
+#include "content/run_manager_template.h"
+
+#include "content/widgets.h"
+#include "engine/application.h"
+#include "engine/button.h"
+#include "gameplay/gameplay_manager.h"
+#include "gameplay/player_move_controller.h"
+#include "gameplay/room_manager.h"
+#include "ui/mobile_rig_btns_refs.h"
+
+namespace wendrimar {
+
+using engine::GameObject;
+using engine::Ref;
+
+RunManagerTemplate::GameOverPanel RunManagerTemplate::BuildGameOverPanel(engine::Application& app,
+                                                                         engine::Transform& canvas) {
+    GameObject& panel = widgets::Panel(app, &canvas, kGameOverPanelName, false);
+    engine::Button& revive = widgets::Button(app, &panel.transform(), kReviveButtonName);
+    engine::Button& noThanks = widgets::Button(app, &panel.transform(), kNoThanksButtonName, false);
+    return {panel, revive, noThanks};
+}
+
+GameplayManager& RunManagerTemplate::Build(engine::Application& app, const Pieces& pieces) {
+    const std::vector<Ref<RoomManager>>& rooms = pieces.rooms;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (i > 0) rooms[i]->_previousRoomManager = rooms[i - 1];
+        if (i + 1 < rooms.size()) rooms[i]->_nextRoomManager = rooms[i + 1];
+    }
+
+    GameObject& managerObj = app.CreateGameObject(kObjectName);
+    auto& manager = managerObj.AddComponent<GameplayManager>();
+    manager._playerMoveController = Ref<PlayerMoveController>(pieces.player);
+    manager._mobileRigBtnsRefs = Ref<MobileRigBtnsRefs>(pieces.rig);
+    manager._gameOverUICanvasObj = Ref<GameObject>(pieces.gameOver.panel);
+    manager._noThanksBtnObj = Ref<GameObject>(pieces.gameOver.noThanks.gameObject());
+    manager._reviveAdsBtn = Ref<engine::Button>(pieces.gameOver.revive);
+    manager._allRoomsManagers = rooms;
+    pieces.gameOver.revive.onClick.AddListener(manager, &GameplayManager::OnWatchAdsAndReviveBtnClick);
+    pieces.gameOver.noThanks.onClick.AddListener(manager, &GameplayManager::OnNoThanksButtonClicked);
+    return manager;
+}
+
+}  // namespace wendrimar

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace wendrimar {
+
+// Reserved for sorting players into segments; it holds nothing and does nothing yet.
+class PlayersSegLogic : public engine::Component {};
+
+}  // namespace wendrimar

@@ -1,0 +1,112 @@
+#include "startup/gdpr_options_btn_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/button.h"
+#include "sdk/simulated_consent_sdk.h"
+#include "startup/privacy_menu_world.h"
+
+namespace wendrimar {
+namespace {
+
+using testing::PrivacyMenuWorld;
+
+struct VisibilityCase {
+    const char* name;
+    std::optional<int> inEea;  // the stored "PrefPlayerIsInEEA", none when absent
+    bool remoteShowOptions;
+    bool shown;
+};
+
+// The button is only for players counted in the EEA, and only while the metadata allows it. A
+// shown button reopens the form; the settings pop-up's copy decides the same way when it shows.
+TEST(GDPROptionsBtnControllerTest, ShownOnlyInTheEeaAndWhenTheMetadataAllowsIt) {
+    const VisibilityCase cases[] = {
+        {"absent, allowed", std::nullopt, true, false},
+        {"absent, not allowed", std::nullopt, false, false},
+        {"0, allowed", 0, true, false},
+        {"0, not allowed", 0, false, false},
+        {"1, allowed", 1, true, true},
+        {"1, not allowed", 1, false, false},
+    };
+    for (const VisibilityCase& c : cases) {
+        PrivacyMenuWorld world;
+        if (c.inEea) world.app.prefs().SetInt(DirectAdsManager::kPlayerIsInEeaPrefKey, *c.inEea);
+        world.app.scenes().LoadScene("Consent");
+        world.app.RunFrame(PrivacyMenuWorld::kFrame);
+        world.ads().SetSpecialDirectRemoteData(false, std::nullopt, c.remoteShowOptions);
+        world.app.scenes().LoadScene("MainMenu");
+        world.Run(2);
+
+        EXPECT_EQ(world.ui.IsShown(PrivacyMenuWorld::kMenuOptions), c.shown) << c.name;
+        world.Object(PrivacyMenuWorld::kSettingsPanel).SetActive(true);
+        world.Run(1);
+        EXPECT_EQ(world.ui.IsShown(PrivacyMenuWorld::kSettingsOptions), c.shown) << c.name;
+
+        sdk::SimulatedConsentSdk& consent = sdk::SimulatedConsentSdk::Of(world.app);
+        if (c.shown) {
+            EXPECT_EQ(world.ui.Click(PrivacyMenuWorld::kMenuOptions), engine::UiDriver::Result::Ok);
+            EXPECT_EQ(world.ui.Click(PrivacyMenuWorld::kSettingsOptions),
+                      engine::UiDriver::Result::Ok);
+            EXPECT_EQ(consent.privacyOptionsFormsShown(), 2) << c.name;
+        } else {
+            EXPECT_EQ(consent.privacyOptionsFormsShown(), 0) << c.name;
+        }
+    }
+}
+
+// A screen shown again follows what the metadata says now, and binding again on every showing
+// leaves one listener, so one tap is one form.
+TEST(GDPROptionsBtnControllerTest, EachShowingDecidesAfreshWithOneListener) {
+    PrivacyMenuWorld world;
+    world.app.prefs().SetInt(DirectAdsManager::kPlayerIsInEeaPrefKey, 1);
+    world.Open();
+    ASSERT_TRUE(world.ui.IsShown(PrivacyMenuWorld::kMenuOptions));
+    engine::GameObject& holder = world.Object(PrivacyMenuWorld::kMenuOptionsHolder);
+
+    world.ads().SetSpecialDirectRemoteData(false, std::nullopt, false);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    EXPECT_FALSE(world.ui.IsShown(PrivacyMenuWorld::kMenuOptions));
+
+    world.ads().SetSpecialDirectRemoteData(false, std::nullopt, true);
+    holder.SetActive(false);
+    holder.SetActive(true);
+    ASSERT_TRUE(world.ui.IsShown(PrivacyMenuWorld::kMenuOptions));
+    auto* button = world.ui.FindWidget<engine::Button>(PrivacyMenuWorld::kMenuOptions);
+    EXPECT_EQ(button->onClick.ListenerCount(), 1u);
+    button->Click();
+    EXPECT_EQ(sdk::SimulatedConsentSdk::Of(world.app).privacyOptionsFormsShown(), 1);
+}
+
+// A run that starts at the menu has no direct ads manager to start the ads again afterwards.
+TEST(GDPROptionsBtnControllerTest, HiddenWithoutTheDirectAdsManager) {
+    PrivacyMenuWorld world(false);
+    world.app.prefs().SetInt(DirectAdsManager::kPlayerIsInEeaPrefKey, 1);
+    world.Open();
+    EXPECT_FALSE(world.ui.IsShown(PrivacyMenuWorld::kMenuOptions));
+}
+
+// Whichever way the form closes, the ads SDK starts again and the wanted banner comes up (here
+// the banner was wanted while the device was offline, so neither had started).
+TEST(GDPROptionsBtnControllerTest, TheFormClosingStartsTheSdkAndTheBannerEitherWay) {
+    for (bool formFails : {false, true}) {
+        PrivacyMenuWorld world;
+        world.app.prefs().SetInt(DirectAdsManager::kPlayerIsInEeaPrefKey, 1);
+        world.Open();
+        world.ads().InitializeAndShowBannerAd();
+        world.Run(2);
+        ASSERT_FALSE(world.ads().isSdkInitialized());
+        ASSERT_FALSE(world.ads().isBannerShown());
+
+        sdk::SimulatedConsentSdk::Of(world.app).SetPrivacyOptionsFormFails(formFails);
+        ASSERT_EQ(world.ui.Click(PrivacyMenuWorld::kMenuOptions), engine::UiDriver::Result::Ok);
+        EXPECT_TRUE(world.ads().isSdkInitialized()) << "form fails " << formFails;
+        EXPECT_TRUE(world.ads().isBannerShown()) << "form fails " << formFails;
+    }
+}
+
+}  // namespace
+}  // namespace wendrimar
