@@ -130,15 +130,28 @@ void SimulatedConsentSdk::LoadAndShowConsentFormIfRequired(FormCallback callback
 }
 
 void SimulatedConsentSdk::ShowPrivacyOptionsForm(FormCallback callback) {
-    ++optionsFormsShown_;
-    app_->trace().Record("sdk", "privacy options form shown");
-    if (optionsFormFails_) {
-        app_->trace().Record("sdk", "privacy options form failed");
-        if (callback) callback(ConsentError{3, "privacy options form could not be shown"});
-        return;
-    }
-    app_->trace().Record("sdk", "privacy options form closed");
-    if (callback) callback(std::nullopt);
+    const bool fails = optionsFormFails_;
+    thread_->Schedule(app_->time().unscaledTime, [this, fails, callback] {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            ++optionsFormsShown_;
+        }
+        OptionalConsentError error;
+        if (fails) error = ConsentError{3, "privacy options form could not be shown"};
+        app_->posted().Post(
+            [this, error, callback] {
+                app_->trace().Record("sdk", "privacy options form shown");
+                app_->trace().Record("sdk", error ? "privacy options form failed"
+                                                  : "privacy options form closed");
+                if (callback) callback(error);
+            },
+            "privacy options form dismissed");
+    });
+}
+
+int SimulatedConsentSdk::privacyOptionsFormsShown() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return optionsFormsShown_;
 }
 
 }  // namespace sdk

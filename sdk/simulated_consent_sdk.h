@@ -27,17 +27,11 @@ using OptionalConsentError = std::optional<ConsentError>;
 //   - whether privacy options are required (`consent required on|off`);
 //   - how updates are answered: ok, with an error, or held until the mode changes
 //     (`consent update ok|error|hold`);
-<<<<<<< HEAD
-//   - how the form ends: completed or with an error (`consent form ok|error`).
+//   - how the form ends: completed or with an error (`consent form ok|error`);
+//   - how the privacy-options form ends: closed or with an error (`consent options ok|error`).
 // It answers from the network's own thread (sdk/sdk_thread.h) through the post queue, in the
 // frame after the call (held updates when the script lets them go), and records every call,
 // traced as "sdk". The game calls it on the main thread; what the thread changes is locked.
-=======
-//   - how the form ends: completed or with an error (`consent form ok|error`);
-//   - how the privacy-options form ends: closed or with an error (`consent options ok|error`).
-// It answers on the main thread (held updates when the script lets them go) and records every
-// call, traced as "sdk".
->>>>>>> main
 class SimulatedConsentSdk {
 public:
     enum class UpdateMode { Ok, Error, Hold };
@@ -70,12 +64,8 @@ public:
 
     // --- What was asked -------------------------------------------------------------------------
     int updates() const { return updates_; }
-<<<<<<< HEAD
     int formsShown() const;
-=======
-    int formsShown() const { return formsShown_; }
-    int privacyOptionsFormsShown() const { return optionsFormsShown_; }
->>>>>>> main
+    int privacyOptionsFormsShown() const;
     std::size_t heldUpdates() const { return held_.size(); }
 
 private:
@@ -87,7 +77,7 @@ private:
     engine::Application* app_;
     std::shared_ptr<SdkThread> thread_;
     mutable std::mutex
-        lock_;  // what the network's thread changes: updated_, obtained_, formsShown_
+        lock_;  // what the network's thread changes: updated_, obtained_, the form counts
     bool required_ = false;
     bool updated_ = false;
     bool obtained_ = false;

@@ -50,6 +50,7 @@ TEST(GDPROptionsBtnControllerTest, ShownOnlyInTheEeaAndWhenTheMetadataAllowsIt) 
             EXPECT_EQ(world.ui.Click(PrivacyMenuWorld::kMenuOptions), engine::UiDriver::Result::Ok);
             EXPECT_EQ(world.ui.Click(PrivacyMenuWorld::kSettingsOptions),
                       engine::UiDriver::Result::Ok);
+            world.Run(1);  // the form answers from the network's thread
             EXPECT_EQ(consent.privacyOptionsFormsShown(), 2) << c.name;
         } else {
             EXPECT_EQ(consent.privacyOptionsFormsShown(), 0) << c.name;
@@ -78,6 +79,7 @@ TEST(GDPROptionsBtnControllerTest, EachShowingDecidesAfreshWithOneListener) {
     auto* button = world.ui.FindWidget<engine::Button>(PrivacyMenuWorld::kMenuOptions);
     EXPECT_EQ(button->onClick.ListenerCount(), 1u);
     button->Click();
+    world.Run(1);
     EXPECT_EQ(sdk::SimulatedConsentSdk::Of(world.app).privacyOptionsFormsShown(), 1);
 }
 
@@ -96,6 +98,9 @@ TEST(GDPROptionsBtnControllerTest, TheFormClosingStartsTheSdkAndTheBannerEitherW
         PrivacyMenuWorld world;
         world.app.prefs().SetInt(DirectAdsManager::kPlayerIsInEeaPrefKey, 1);
         world.Open();
+        // "wendrimar/direct/banner/remote", enciphered: the built-in banner unit is empty.
+        world.ads().SetSpecialDirectRemoteData(true, "O30EOjs2E6jra2Q7z3x/GouJrxWq2YYlmICMgyd3Zyc=",
+                                               true);
         world.ads().InitializeAndShowBannerAd();
         world.Run(2);
         ASSERT_FALSE(world.ads().isSdkInitialized());
@@ -103,6 +108,7 @@ TEST(GDPROptionsBtnControllerTest, TheFormClosingStartsTheSdkAndTheBannerEitherW
 
         sdk::SimulatedConsentSdk::Of(world.app).SetPrivacyOptionsFormFails(formFails);
         ASSERT_EQ(world.ui.Click(PrivacyMenuWorld::kMenuOptions), engine::UiDriver::Result::Ok);
+        world.Run(150);  // the dismissal, the network's start-up, the banner's poll and load
         EXPECT_TRUE(world.ads().isSdkInitialized()) << "form fails " << formFails;
         EXPECT_TRUE(world.ads().isBannerShown()) << "form fails " << formFails;
     }
