@@ -122,6 +122,8 @@ void GameRunner::ForgetSavedGame() {
     app_->prefs().DeleteAll();
     for (const char* file : SceneCatalog::SavedFiles())
         if (app_->files().Exists(file)) app_->files().Delete(file);
+    for (const char* folder : SceneCatalog::SavedFolders())
+        for (const std::string& file : app_->files().FilesIn(folder)) app_->files().Delete(file);
 }
 
 GameRunner::~GameRunner() {

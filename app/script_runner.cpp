@@ -98,6 +98,7 @@ const std::vector<ScriptRunner::Expectation>& ScriptRunner::Expectations() {
         {"opened", 1, 1, "expect opened URL", &R::ExpectOpened},
         {"achievement", 1, 1, "expect achievement NAME", &R::ExpectAchievement},
         {"banner", 1, 1, "expect banner none|mediation|direct", &R::ExpectBanner},
+        {"picture", 2, 2, "expect picture PATH TEXT", &R::ExpectPicture},
         {"within", 2, kMany, "expect within SECONDS WHAT ...", nullptr, &R::ExpectWithin},
         {"paused-while", 1, 2, "expect paused-while PATH [TIMEOUT]", nullptr,
          &R::ExpectPausedWhile},

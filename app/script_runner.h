@@ -96,6 +96,8 @@ private:
     Finding ExpectEvent(std::string_view what, const Args& a);
     Finding ExpectOpened(std::string_view what, const Args& a);
     Finding ExpectAchievement(std::string_view what, const Args& a);
+    // The pictures interface images show (script_runner_pictures.cpp).
+    Finding ExpectPicture(std::string_view what, const Args& a);
 
     // --- Walking, looking, using (script_runner_walk.cpp) -------------------------------------
     Step WalkTo(const ScriptCommand& c);

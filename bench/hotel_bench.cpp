@@ -234,6 +234,8 @@ void BM_DemoScript(benchmark::State& state) {
         options.quiet = true;
         options.fresh = true;
         options.dataDir = folder.path().string();
+        // On the sample documents, as the demo is played.
+        options.serve = {std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote"};
         std::ostringstream sink;
         {
             wendrimar::GameRunner runner(options, sink, sink);

@@ -3,6 +3,7 @@
 #include "content/privacy_widgets.h"
 #include "content/start_up_systems.h"
 #include "content/publishing_systems.h"
+#include "content/more_games_menu.h"
 
 #include "content/audio_manager_template.h"
 #include "content/game_mixer.h"
@@ -51,6 +52,7 @@ void MainMenuScene::Build(engine::Application& app) {
     services.AddComponent<MediationAdsManager>();
     StartUpSystems::AddTo(app);
     PublishingSystems::AddTo(app);
+    MoreGamesMenu::AddManagers(app);
     CrossPromoAnalyticsSystems::AddTo(app);
 
     // The interface's sound service, with the mixer every scene shares. The menu plays its own
@@ -94,6 +96,8 @@ void MainMenuScene::Build(engine::Application& app) {
     menu._deathStatTxtSpot = Ref<engine::Text>(widgets::Text(app, p, "DeathsText"));
     menu._lastRoomStatSpot = Ref<engine::Text>(widgets::Text(app, p, "LastRoomText"));
     PrivacyWidgets::AddButtons(app, p);
+
+    MoreGamesMenu::AddWidgets(app, canvas, p);
 
     SettingsPopUpManager& settings = SettingsPopUpTemplate::Build(app, canvas);
     menu._settingsPopupManager = Ref<SettingsPopUpManager>(settings);

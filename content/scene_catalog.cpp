@@ -7,6 +7,7 @@
 #include "content/main_menu_scene.h"
 #include "engine/application.h"
 #include "gameplay/progress_save_data.h"
+#include "publishing/downloaded_pictures.h"
 
 namespace wendrimar {
 
@@ -20,6 +21,8 @@ void SceneCatalog::RegisterAll(engine::Application& app) {
 std::string SceneCatalog::SceneNames() {
     return std::string(kConsentSceneName) + ", " + kMainMenuSceneName + ", " + kGameplaySceneName;
 }
+
+std::vector<const char*> SceneCatalog::SavedFolders() { return {DownloadedPictures::kFolder}; }
 
 std::vector<const char*> SceneCatalog::SavedFiles() { return {ProgressSaveData::kFileName, sdk::SimulatedGameServices::kFileName}; }
 

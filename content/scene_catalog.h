@@ -22,6 +22,8 @@ public:
     static void RegisterAll(engine::Application& app);
     // The files the game saves in the data folder (what --fresh forgets with the preferences).
     static std::vector<const char*> SavedFiles();
+    // The folders whose files --fresh forgets as well (the downloaded pictures).
+    static std::vector<const char*> SavedFolders();
     // The registered scene names in build order, for messages: "Consent, MainMenu, Gameplay".
     static std::string SceneNames();
 };

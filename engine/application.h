@@ -170,7 +170,7 @@ private:
     std::unique_ptr<AudioMixer> audioMixer_;
     std::unique_ptr<DebugDraw> debugDraw_;
     std::unique_ptr<NavigationSystem> navigation_;
-    ApplicationSettings settings_{&trace_};
+    ApplicationSettings settings_{&trace_, &log_};
     std::unique_ptr<WebClient> web_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order

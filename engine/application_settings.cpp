@@ -1,8 +1,33 @@
 #include "engine/application_settings.h"
 
+#include "engine/log.h"
+#include "engine/openable_address.h"
 #include "engine/trace.h"
 
 namespace engine {
+namespace {
+
+// A refused address may hold anything; the log line shows it escaped and cut short, so it cannot
+// break the line or flood the log.
+std::string PrintableAddress(std::string_view address) {
+    constexpr std::size_t kShown = 200;
+    std::string out;
+    for (char c : address.substr(0, kShown)) {
+        if (c >= ' ' && c < 0x7f && c != '"' && c != '\\') {
+            out += c;
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(c);
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    if (address.size() > kShown) out += "...";
+    return out;
+}
+
+}  // namespace
 
 const char* ToString(NetworkReachability reachability) {
     switch (reachability) {
@@ -38,9 +63,16 @@ void ApplicationSettings::SetReachable(bool reachable) {
                                       : NetworkReachability::NotReachable);
 }
 
-void ApplicationSettings::OpenURL(std::string_view address) {
+bool ApplicationSettings::OpenURL(std::string_view address) {
+    if (!IsOpenableAddress(address)) {
+        if (log_ != nullptr)
+            log_->Warning("Refused to open the address \"" + PrintableAddress(address) +
+                          "\": only http(s) addresses and store pages are opened");
+        return false;
+    }
     opened_.emplace_back(address);
     if (trace_ != nullptr) trace_->Record("open", address, {{"url", std::string(address)}});
+    return true;
 }
 
 }  // namespace engine

@@ -26,52 +26,23 @@ ObjectKind KindOf(const btCollisionObject* o) {
     return static_cast<ObjectKind>(o->getUserIndex());
 }
 
-// Asks the simulation for exact overlaps between one object that moves with a body and the
-// rest of the world, and keeps the pairs that make trigger events.
-class TriggerProbe : public btCollisionWorld::ContactResultCallback {
-public:
-    TriggerProbe(const PhysicsWorld::Impl& impl, const btCollisionObject& self, BodyEntry& body,
-                 bool selfIsCompound, detail::TriggerPairs& found)
-        : impl_(impl), self_(self), body_(body), compound_(selfIsCompound), found_(found) {}
+bool IsTrigger(const btBroadphaseProxy* proxy) {
+    return (proxy->m_collisionFilterGroup & detail::kAnyTrigger) != 0;
+}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (other == &self_) return false;
-        if (KindOf(other) == ObjectKind::Body) {
-            // Two bodies' solid parts never make a trigger pair; a trigger meets any other body.
-            auto* b = static_cast<const BodyEntry*>(other->getUserPointer());
-            return !compound_ && b != &body_;
-        }
-        auto* c = static_cast<const ColliderEntry*>(other->getUserPointer());
-        if (c->body == &body_) return false;  // a body's colliders never meet each other
-        return !compound_ || c->trigger;
-    }
+// Files a trigger pair under its key, the collider that joined first first.
+void Note(detail::TriggerPairs& found, ColliderEntry* a, ColliderEntry* b) {
+    if (b->order < a->order) std::swap(a, b);
+    found.push_back({KeyOf(*a, *b), a, b});
+}
 
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* w0, int,
-                             int index0, const btCollisionObjectWrapper* w1, int,
-                             int index1) override {
-        if (point.getDistance() > 0) return 0;  // near is not touching
-        bool selfFirst = w0->getCollisionObject() == &self_;
-        const btCollisionObjectWrapper* mine = selfFirst ? w0 : w1;
-        const btCollisionObjectWrapper* theirs = selfFirst ? w1 : w0;
-        ColliderEntry* a = impl_.ResolveChild(
-            mine->getCollisionObject(), selfFirst ? index0 : index1, mine->getCollisionShape());
-        ColliderEntry* b = impl_.ResolveChild(
-            theirs->getCollisionObject(), selfFirst ? index1 : index0, theirs->getCollisionShape());
-        if (a == nullptr || b == nullptr || a == b) return 0;
-        if (!a->trigger && !b->trigger) return 0;
-        if (a->body != nullptr && a->body == b->body) return 0;
-        found_[KeyOf(*a, *b)] = a->order < b->order ? std::make_pair(a, b) : std::make_pair(b, a);
-        return 0;
-    }
+bool Holds(const std::vector<PairKey>& sorted, const PairKey& key) {
+    return std::binary_search(sorted.begin(), sorted.end(), key);
+}
 
-private:
-    const PhysicsWorld::Impl& impl_;
-    const btCollisionObject& self_;
-    BodyEntry& body_;
-    bool compound_;
-    detail::TriggerPairs& found_;
-};
+bool ByKey(const detail::TriggerPair& x, const detail::TriggerPair& y) {
+    return x.key < y.key;
+}
 
 }  // namespace
 
@@ -91,7 +62,7 @@ ColliderEntry* PhysicsWorld::Impl::ResolveChild(const btCollisionObject* object,
 }
 
 void PhysicsWorld::Impl::GatherContacts() {
-    std::map<PairKey, bool> touchingNow;
+    touchingNow.clear();
     std::map<PairKey, PendingEvent> started;
     int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
@@ -109,8 +80,8 @@ void PhysicsWorld::Impl::GatherContacts() {
             bool dynamic1 = c1->body != nullptr && !c1->body->kinematic;
             if (!dynamic0 && !dynamic1) continue;
             PairKey key = KeyOf(*c0, *c1);
-            touchingNow[key] = true;
-            if (touching.count(key) != 0) continue;
+            touchingNow.push_back(key);
+            if (Holds(touching, key)) continue;
             // A is the collider that joined first; the normal on body 1 points towards body 0.
             bool aIs0 = c0->order < c1->order;
             ColliderEntry* a = aIs0 ? c0 : c1;
@@ -143,22 +114,48 @@ void PhysicsWorld::Impl::GatherContacts() {
             ev.impulseOnA += normal * p.getAppliedImpulse();
         }
     }
+    std::sort(touchingNow.begin(), touchingNow.end());
+    touchingNow.erase(std::unique(touchingNow.begin(), touchingNow.end()), touchingNow.end());
     touching.swap(touchingNow);
     for (auto& [key, ev] : started) events.push_back(std::move(ev));
 }
 
+void PhysicsWorld::Impl::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                      const btDispatcherInfo& info) {
+    if (IsTrigger(pair.m_pProxy0) || IsTrigger(pair.m_pProxy1)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 void PhysicsWorld::Impl::GatherTriggers() {
-    detail::TriggerPairs now;
-    for (auto& owned : bodies) {
-        BodyEntry& b = *owned;
-        if (!b.solids.empty()) {
-            TriggerProbe probe(*this, *b.body, b, true, now);
-            world.contactTest(b.body.get(), probe);
+    // The broadphase holds every pair whose (slightly grown) boxes overlap, kept current by
+    // the step and by every placement since; the shapes decide.
+    detail::TriggerPairs& now = triggersNow;
+    now.clear();
+    const btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        const btBroadphaseProxy* first = pair.m_pProxy0;
+        const btBroadphaseProxy* second = pair.m_pProxy1;
+        if (!IsTrigger(first)) {
+            if (!IsTrigger(second)) continue;
+            std::swap(first, second);
         }
-        for (ColliderEntry* t : b.triggers) {
-            TriggerProbe probe(*this, *t->object, b, false, now);
-            world.contactTest(t->object.get(), probe);
+        auto* trigger = static_cast<ColliderEntry*>(
+            static_cast<const btCollisionObject*>(first->m_clientObject)->getUserPointer());
+        auto* other = static_cast<const btCollisionObject*>(second->m_clientObject);
+        if (KindOf(other) == ObjectKind::Body) {
+            // A trigger meets the solid parts of any body but its own.
+            auto* body = static_cast<BodyEntry*>(other->getUserPointer());
+            if (trigger->body == body) continue;
+            for (ColliderEntry* solid : body->solids)
+                if (detail::Overlaps(trigger->world, solid->world)) Note(now, trigger, solid);
+            continue;
         }
+        if (KindOf(other) != ObjectKind::Collider) continue;
+        auto* c = static_cast<ColliderEntry*>(other->getUserPointer());
+        if (trigger->body == nullptr && c->body == nullptr) continue;  // neither moves
+        if (trigger->body != nullptr && trigger->body == c->body) continue;
+        if (detail::Overlaps(trigger->world, c->world)) Note(now, trigger, c);
     }
     // Enter and stay in pair order, then the exits; the order of join decides, so a run is
     // the same every time.
@@ -171,12 +168,19 @@ void PhysicsWorld::Impl::GatherTriggers() {
         if (b->body != nullptr) ev.bodyB = b->body->ref;
         events.push_back(std::move(ev));
     };
-    for (const auto& [key, pair] : now)
-        queue(triggerPairs.count(key) != 0 ? PendingEvent::Type::TriggerStay
-                                           : PendingEvent::Type::TriggerEnter,
-              pair.first, pair.second);
-    for (const auto& [key, pair] : triggerPairs)
-        if (now.count(key) == 0) queue(PendingEvent::Type::TriggerExit, pair.first, pair.second);
+    std::sort(now.begin(), now.end(), ByKey);
+    now.erase(std::unique(now.begin(), now.end(),
+                          [](const auto& x, const auto& y) { return x.key == y.key; }),
+              now.end());
+    auto held = [](const detail::TriggerPairs& pairs, const detail::TriggerPair& p) {
+        return std::binary_search(pairs.begin(), pairs.end(), p, ByKey);
+    };
+    for (const detail::TriggerPair& p : now)
+        queue(held(triggerPairs, p) ? PendingEvent::Type::TriggerStay
+                                    : PendingEvent::Type::TriggerEnter,
+              p.a, p.b);
+    for (const detail::TriggerPair& p : triggerPairs)
+        if (!held(now, p)) queue(PendingEvent::Type::TriggerExit, p.a, p.b);
     triggerPairs.swap(now);
 }
 

@@ -26,11 +26,18 @@ namespace engine::detail {
 // What a simulation object's user index says its user pointer is.
 enum class ObjectKind : int { Collider = 1, Body = 2 };
 
-// Broadphase groups. Triggers pair with nothing in the simulation itself: their overlaps are
-// tested exactly after each step, so they cost the solver nothing.
+// Broadphase groups. Triggers pair in the broadphase with whatever could make a trigger pair
+// with them (a trigger that stays put with anything that moves, a moving one with anything), but
+// the simulation never works on those pairs: each step tests their shapes exactly instead, so
+// triggers cost the solver nothing.
 inline constexpr int kSolidGroup = btBroadphaseProxy::DefaultFilter;
 inline constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 inline constexpr int kTriggerGroup = 1 << 6;
+inline constexpr int kMovingTriggerGroup = 1 << 7;
+inline constexpr int kAnyTrigger = kTriggerGroup | kMovingTriggerGroup;
+inline constexpr int kTriggerMask =
+    kSolidGroup | btBroadphaseProxy::KinematicFilter | kMovingTriggerGroup;
+inline constexpr int kMovingTriggerMask = kTriggerMask | kStaticGroup | kTriggerGroup;
 
 struct BodyEntry;
 
@@ -97,9 +104,16 @@ struct BodyEntry {
 
 // Two colliders by their join order, the smaller first.
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
-// The two colliders of a trigger pair, in the order of the key. A collider leaving the world
-// takes its pairs with it, so these never dangle.
-using TriggerPairs = std::map<PairKey, std::pair<ColliderEntry*, ColliderEntry*>>;
+// A trigger pair's two colliders, in the order of the key. A collider leaving the world takes
+// its pairs with it, so these never dangle.
+struct TriggerPair {
+    PairKey key;
+    ColliderEntry* a = nullptr;
+    ColliderEntry* b = nullptr;
+};
+// Sorted by key, each pair once: a step's few pairs cost no allocation once the storage has
+// grown to them.
+using TriggerPairs = std::vector<TriggerPair>;
 
 struct PendingEvent {
     enum class Type { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
@@ -135,8 +149,11 @@ struct PhysicsWorld::Impl {
 
     // Trigger pairs overlapping after the last step, and solid pairs touching.
     detail::TriggerPairs triggerPairs;
-    std::map<detail::PairKey, bool> touching;
+    std::vector<detail::PairKey> touching;  // sorted
     std::vector<detail::PendingEvent> events;
+    // What the next step gathers into, kept for its storage.
+    detail::TriggerPairs triggersNow;
+    std::vector<detail::PairKey> touchingNow;
 
     // Registration (bullet_world_registry.cpp).
     void AddCollider(Collider& c);
@@ -164,6 +181,9 @@ struct PhysicsWorld::Impl {
     // Events (bullet_world_events.cpp).
     void GatherContacts();
     void GatherTriggers();
+    // The simulation's own pass over the broadphase pairs, leaving out the triggers'.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
     detail::ColliderEntry* ResolveChild(const btCollisionObject* object, int childIndex,
                                         const btCollisionShape* childShape) const;
 

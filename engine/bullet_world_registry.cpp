@@ -81,6 +81,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     world.setGravity(ToBt(o.gravity_));
     // Statics are placed by hand when they move; only the bodies need new boxes every step.
     world.setForceUpdateAllAabbs(false);
+    dispatcher.setNearCallback(&Impl::NearCallback);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -150,8 +151,11 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& e) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
-    if (e.trigger)
-        world.addCollisionObject(object.get(), detail::kTriggerGroup, 0);
+    if (e.trigger && e.body != nullptr)
+        world.addCollisionObject(object.get(), detail::kMovingTriggerGroup,
+                                 detail::kMovingTriggerMask);
+    else if (e.trigger)
+        world.addCollisionObject(object.get(), detail::kTriggerGroup, detail::kTriggerMask);
     else
         world.addCollisionObject(object.get(), detail::kStaticGroup,
                                  btBroadphaseProxy::AllFilter ^ detail::kStaticGroup);
@@ -187,13 +191,11 @@ BodyEntry* PhysicsWorld::Impl::FindBody(const Collider& c) const {
 }
 
 void PhysicsWorld::Impl::ForgetPairs(std::uint64_t order) {
-    auto forget = [order](auto& pairs) {
-        for (auto it = pairs.begin(); it != pairs.end();)
-            it = it->first.first == order || it->first.second == order ? pairs.erase(it)
-                                                                       : std::next(it);
+    auto involved = [order](const detail::PairKey& key) {
+        return key.first == order || key.second == order;
     };
-    forget(triggerPairs);
-    forget(touching);
+    std::erase_if(triggerPairs, [&](const detail::TriggerPair& p) { return involved(p.key); });
+    std::erase_if(touching, involved);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -164,6 +164,131 @@ double BoxDistanceLocal(D3 p, D3 he) {
     return Length(p - q);
 }
 
+// A sphere is a capsule whose core is a single point: both overlap tests work on the core.
+struct Core {
+    D3 a, b;
+    double radius = 0;
+};
+
+Core CoreOf(const WorldShape& s) {
+    if (s.kind == Kind::Sphere) return {D3(s.center), D3(s.center), s.radius};
+    return {D3(s.SegmentA()), D3(s.SegmentB()), s.radius};
+}
+
+// Squared distance between segments p0-p1 and q0-q1 (the closest pair, parallel ones included).
+double SegmentSegmentDistance2(D3 p0, D3 p1, D3 q0, D3 q1) {
+    constexpr double kTiny = 1e-18;
+    D3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+    double a = Dot(d1, d1), e = Dot(d2, d2), f = Dot(d2, r);
+    double s = 0, t = 0;
+    if (a <= kTiny && e <= kTiny) {
+        // both points
+    } else if (a <= kTiny) {
+        t = std::clamp(f / e, 0.0, 1.0);
+    } else {
+        double c = Dot(d1, r);
+        if (e <= kTiny) {
+            s = std::clamp(-c / a, 0.0, 1.0);
+        } else {
+            double b = Dot(d1, d2), denom = a * e - b * b;
+            s = denom > kTiny * a * e ? std::clamp((b * f - c * e) / denom, 0.0, 1.0) : 0.0;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.0, 1.0);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.0, 1.0);
+            }
+        }
+    }
+    D3 gap = (p0 + d1 * s) - (q0 + d2 * t);
+    return Dot(gap, gap);
+}
+
+double BoxDistance2Local(D3 p, D3 he) {
+    double sum = 0;
+    for (int i = 0; i < 3; ++i) {
+        double out = std::fabs(p[i]) - he[i];
+        if (out > 0) sum += out * out;
+    }
+    return sum;
+}
+
+// Squared distance from the segment a-b to the box of half extents `he` at the origin. Along
+// the segment the distance squared is a quadratic between the points where it crosses a face
+// plane, so the minimum is at one of those points or at a quadratic's vertex in between.
+double SegmentBoxDistance2Local(D3 a, D3 b, D3 he) {
+    D3 d = b - a;
+    std::array<double, 8> cuts{0.0, 1.0};
+    std::size_t n = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0) continue;
+        for (double plane : {-he[i], he[i]}) {
+            double t = (plane - a[i]) / d[i];
+            if (t > 0 && t < 1) cuts[n++] = t;
+        }
+    }
+    std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(n));
+    double best = BoxDistance2Local(a, he);
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        double t0 = cuts[k], t1 = cuts[k + 1];
+        best = std::min(best, BoxDistance2Local(a + d * t1, he));
+        // Inside one piece every axis stays on one side of the box (or within it).
+        D3 mid = a + d * (0.5 * (t0 + t1));
+        double qa = 0, qb = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(mid[i]) <= he[i]) continue;
+            double face = mid[i] > 0 ? he[i] : -he[i];
+            qa += d[i] * d[i];
+            qb += (a[i] - face) * d[i];
+        }
+        if (qa > 0) {
+            double t = std::clamp(-qb / qa, t0, t1);
+            best = std::min(best, BoxDistance2Local(a + d * t, he));
+        }
+    }
+    return best;
+}
+
+// Two boxes overlap unless one of the fifteen candidate axes (three faces of each, nine edge
+// pairs) separates them. Near-parallel edges give near-zero axes, which the slack keeps from
+// inventing a separation.
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+    constexpr double kSlack = 1e-9;
+    const D3 axesA[3] = {Rotate(a.rotation, {1, 0, 0}), Rotate(a.rotation, {0, 1, 0}),
+                         Rotate(a.rotation, {0, 0, 1})};
+    const D3 axesB[3] = {Rotate(b.rotation, {1, 0, 0}), Rotate(b.rotation, {0, 1, 0}),
+                         Rotate(b.rotation, {0, 0, 1})};
+    const D3 ha(a.halfExtents), hb(b.halfExtents);
+    double r[3][3], absR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = Dot(axesA[i], axesB[j]);
+            absR[i][j] = std::fabs(r[i][j]) + kSlack;
+        }
+    D3 gap = D3(b.center) - D3(a.center);
+    const double t[3] = {Dot(gap, axesA[0]), Dot(gap, axesA[1]), Dot(gap, axesA[2])};
+    for (int i = 0; i < 3; ++i) {
+        double rb = hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2];
+        if (std::fabs(t[i]) > ha[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        double ra = ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j];
+        if (std::fabs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]) > ra + hb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            double ra = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j];
+            double rb = hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+            if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
 float MaxAbs(Vector3 v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
@@ -310,6 +435,22 @@ bool OverlapsSphere(const WorldShape& shape, Vector3 centerF, float radius) {
     }
     D3 local = Unrotate(shape.rotation, c - D3(shape.center));
     return BoxDistanceLocal(local, D3(shape.halfExtents)) <= r;
+}
+
+bool Overlaps(const WorldShape& a, const WorldShape& b) {
+    if (a.kind == Kind::Box && b.kind == Kind::Box) return BoxesOverlap(a, b);
+    if (a.kind == Kind::Box || b.kind == Kind::Box) {
+        const WorldShape& box = a.kind == Kind::Box ? a : b;
+        Core core = CoreOf(a.kind == Kind::Box ? b : a);
+        D3 c(box.center);
+        double d2 = SegmentBoxDistance2Local(Unrotate(box.rotation, core.a - c),
+                                             Unrotate(box.rotation, core.b - c),
+                                             D3(box.halfExtents));
+        return d2 <= core.radius * core.radius;
+    }
+    Core p = CoreOf(a), q = CoreOf(b);
+    double reach = p.radius + q.radius;
+    return SegmentSegmentDistance2(p.a, p.b, q.a, q.b) <= reach * reach;
 }
 
 }  // namespace engine::detail

@@ -47,4 +47,9 @@ std::optional<ShapeHit> CastAgainst(const WorldShape& shape, Vector3 origin, Vec
 
 bool OverlapsSphere(const WorldShape& shape, Vector3 center, float radius);
 
+// Whether two placed shapes share a point (touching counts), in closed form: spheres and
+// capsules by the distance between their cores, a box by the nearest point of its core
+// segment to the box, two boxes by separating axes.
+bool Overlaps(const WorldShape& a, const WorldShape& b);
+
 }  // namespace engine::detail

@@ -60,7 +60,10 @@ void PhysicsWorld::Impl::PushPoses(float dt, bool stepping) {
 }
 
 bool PhysicsWorld::Impl::ChainUnchanged(const ColliderEntry& e) {
-    const Transform* t = &e.collider->transform();
+    // The chain starts at the collider's own transform, which stays its own for life; this runs
+    // for every collider every step, so it reads the recorded links only.
+    if (e.chain.empty()) return false;
+    const Transform* t = e.chain.front().transform;
     for (const detail::ChainLink& link : e.chain) {
         if (t != link.transform) return false;
         Vector3 p = t->localPosition(), s = t->localScale();

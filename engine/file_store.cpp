@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -119,6 +120,24 @@ FileStore::Result FileStore::Delete(std::string_view name) {
         trace_->Record("file", "deleted " + std::string(name),
                        {{"op", "delete"}, {"name", std::string(name)}});
     return {true, {}};
+}
+
+std::vector<std::string> FileStore::FilesIn(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::string error;
+    std::optional<std::filesystem::path> path = Resolve(folder, error);
+    std::error_code ec;
+    if (!path || std::filesystem::is_symlink(*path, ec) ||
+        !std::filesystem::is_directory(*path, ec))
+        return names;
+    for (auto it = std::filesystem::directory_iterator(*path, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code entry_ec;
+        if (it->is_symlink(entry_ec) || !it->is_regular_file(entry_ec)) continue;
+        names.push_back(std::string(folder) + "/" + it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::optional<std::filesystem::path> FileStore::PathOf(std::string_view name) const {

@@ -63,6 +63,9 @@ public:
     bool Exists(std::string_view name) const;
     // Deleting a file that is not there succeeds.
     Result Delete(std::string_view name);
+    // The names ("folder/file") of the regular files directly in `folder`, sorted; empty for a
+    // refused name, a missing folder or a folder that is a link.
+    std::vector<std::string> FilesIn(std::string_view folder) const;
     // Where the file of that name lives; nullopt for a refused name.
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 

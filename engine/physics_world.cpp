@@ -1,6 +1,7 @@
 #include "engine/physics_world.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/application.h"
@@ -149,15 +150,25 @@ void PhysicsWorld::DispatchEvents() {
     // Everyone on the collider's object hears it, and the body's object as well when the collider
     // sits on a child of its body. Disabled components hear it too: switching a script off
     // pauses its updates, not what the physics tells it.
+    struct Recipients {
+        std::array<GameObject*, 2> objects{};
+        std::size_t count = 0;
+        GameObject** begin() { return objects.data(); }
+        GameObject** end() { return objects.data() + count; }
+    };
     auto recipients = [](Collider& c, Rigidbody* body) {
-        std::vector<GameObject*> out{&c.gameObject()};
+        Recipients out;
+        out.objects[out.count++] = &c.gameObject();
         if (body != nullptr && &body->gameObject() != &c.gameObject())
-            out.push_back(&body->gameObject());
+            out.objects[out.count++] = &body->gameObject();
         return out;
     };
-    auto deliver = [this](GameObject& go, const char* what, auto&& call) {
+    // Handed out by handle, so a component removed by an earlier handler is skipped. One list
+    // serves every delivery of this call.
+    std::vector<Ref<Component>> components;
+    auto deliver = [this, &components](GameObject& go, const char* what, auto&& call) {
         if (go.IsDestroying() || !go.activeInHierarchy()) return;
-        std::vector<Ref<Component>> components;
+        components.clear();
         for (const auto& c : go.components()) components.emplace_back(c.get());
         for (const Ref<Component>& ref : components) {
             Component* c = ref.Get();
@@ -224,6 +235,9 @@ void PhysicsWorld::DispatchEvents() {
             }
         }
     }
+    // The storage goes back for the next step's events, unless a handler queued some already.
+    events.clear();
+    if (impl_->events.empty()) impl_->events.swap(events);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "engine/application.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/events_system_manager.h"
+#include "publishing/more_g_manager.h"
+#include "publishing/one_game_promo_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "publishing/servers_synchronization_manager.h"
 #include "startup/direct_ads_manager.h"
@@ -45,12 +47,18 @@ void EventsSystemManager::DispatchMetaData() {
         Skipped("DirectAdsManager", "no live instance");
     }
     Skipped("SocialMediaManager.AfterMetadataGrabbing", "not in this build yet");
-    Skipped("MoreGManager.AfterMetadataGrabbing", "not in this build yet");
+    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
+        moreGames->AfterMetadataGrabbing(document.moreGamesPromMetaData);
+    else
+        Skipped("MoreGManager", "no live instance");
     if (ServersSynchronizationManager* monitor = ServersSynchronizationManager::Instance(App()))
         monitor->AfterMetadataGrabbing(document.internetMonitorMetaData);
     else
         Skipped("ServersSynchronizationManager", "no live instance");
-    Skipped("OneGamePromoManager.AfterMetadataGrabbing", "not in this build yet");
+    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
+        promo->AfterMetadataGrabbing(document.oneGamePromoMetaData);
+    else
+        Skipped("OneGamePromoManager", "no live instance");
     Skipped("NewRatingManager.AfterMetadataGrabbing", "not in this build yet");
     if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
         promo->AfterMetadataGrabbing(document.crossPromoMetaData);
@@ -74,9 +82,15 @@ void EventsSystemManager::DispatchMetaDataFailure() {
     else
         Skipped("MediationAdsStateManager", "no live instance");
     Skipped("SocialMediaManager.OnMetaDataGrabFail", "not in this build yet");
-    Skipped("MoreGManager.OnMetaDataGrabFail", "not in this build yet");
+    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
+        moreGames->OnMetaDataGrabFail();
+    else
+        Skipped("MoreGManager", "no live instance");
     TellTheMonitorTheFetchFailed(false);
-    Skipped("OneGamePromoManager.OnMetaDataGrabFail", "not in this build yet");
+    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
+        promo->OnMetaDataGrabFail();
+    else
+        Skipped("OneGamePromoManager", "no live instance");
     Skipped("NewRatingManager.OnMetaDataGrabFail", "not in this build yet");
     if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
         promo->OnMetaDataGrabFail();

@@ -130,17 +130,18 @@ void SimulatedConsentSdk::LoadAndShowConsentFormIfRequired(FormCallback callback
 }
 
 void SimulatedConsentSdk::ShowPrivacyOptionsForm(FormCallback callback) {
+    // The form is up as soon as it is asked for; the player's answer comes from the thread.
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        ++optionsFormsShown_;
+    }
+    app_->trace().Record("sdk", "privacy options form shown");
     const bool fails = optionsFormFails_;
     thread_->Schedule(app_->time().unscaledTime, [this, fails, callback] {
-        {
-            std::lock_guard<std::mutex> hold(lock_);
-            ++optionsFormsShown_;
-        }
         OptionalConsentError error;
         if (fails) error = ConsentError{3, "privacy options form could not be shown"};
         app_->posted().Post(
             [this, error, callback] {
-                app_->trace().Record("sdk", "privacy options form shown");
                 app_->trace().Record("sdk", error ? "privacy options form failed"
                                                   : "privacy options form closed");
                 if (callback) callback(error);

@@ -37,6 +37,7 @@ void GDPROptionsBtnController::OnPrivacyOptionsBtnClicked() {
 void GDPROptionsBtnController::AfterPrivacyOptionsForm(const sdk::OptionalConsentError& /*error*/) {
     DirectAdsManager* ads = DirectAdsManager::Instance(App());
     if (ads == nullptr) return;
+    App().trace().Record("privacy", "the ads start again after the privacy options");
     // The SDK's completion also puts the direct banner back when the remote ads section gives
     // it the banner.
     ads->InitTheMobileAdsSdk();

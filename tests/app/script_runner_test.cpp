@@ -156,5 +156,25 @@ TEST(ScriptRunnerTest, WalkingGoesOnAcrossASceneLoad) {
         << play.failure;
 }
 
+// The privacy and cross-promotion commands refuse what they cannot do with a line the author
+// can act on, instead of doing nothing.
+TEST(ScriptRunnerTest, PrivacyAndCrossPromoCommandsSayWhyTheyCannotRun) {
+    const struct {
+        const char* line;
+        const char* failure;
+    } cases[] = {
+        {"notice show", "no privacy notice box in this scene"},
+        {"notice hide", "usage:"},
+        {"consent options later", "consent options ok|error"},
+        {"cross-promo init maybe", "cross-promo init ok|fail"},
+    };
+    for (const auto& c : cases) {
+        Play play;
+        EXPECT_EQ(play.Run(std::string(c.line) + "\n", 2.0), ScriptRunner::Status::Failed) << c.line;
+        EXPECT_NE(play.failure.find("script line 1"), std::string::npos) << play.failure;
+        EXPECT_NE(play.failure.find(c.failure), std::string::npos) << play.failure;
+    }
+}
+
 }  // namespace
 }  // namespace wendrimar

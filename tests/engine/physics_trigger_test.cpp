@@ -175,5 +175,51 @@ TEST_F(PhysicsTriggerTest, ATriggerResizedWhileOverlappingDoesNotEnterAgain) {
     EXPECT_EQ(zoneJournal->Count("Stay:Ball"), 1);
 }
 
+// Which pairs make trigger events, each side jumping straight onto the other from far away in
+// one step: at least one side a trigger, at least one moving with a body, never one body's two
+// colliders.
+TEST(PhysicsTriggerPairsTest, WhoMeetsWhom) {
+    enum class Side { StaticSolid, StaticTrigger, BodySolid, BodyTrigger };
+    const struct {
+        const char* name;
+        Side first, second;
+        bool sameBody;
+        bool meets;
+    } cases[] = {
+        {"trigger and static solid", Side::StaticTrigger, Side::StaticSolid, false, false},
+        {"two static triggers", Side::StaticTrigger, Side::StaticTrigger, false, false},
+        {"static trigger and a body", Side::StaticTrigger, Side::BodySolid, false, true},
+        {"carried trigger and static solid", Side::BodyTrigger, Side::StaticSolid, false, true},
+        {"carried trigger and static trigger", Side::BodyTrigger, Side::StaticTrigger, false, true},
+        {"two bodies' triggers", Side::BodyTrigger, Side::BodyTrigger, false, true},
+        {"carried trigger and another body", Side::BodyTrigger, Side::BodySolid, false, true},
+        {"two solid bodies", Side::BodySolid, Side::BodySolid, false, false},
+        {"one body's trigger and solid", Side::BodyTrigger, Side::BodySolid, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application app;
+        auto make = [&app](const std::string& name, Side side, Vector3 at,
+                           Transform* parent) -> GameObject& {
+            GameObject& go = app.CreateGameObject(name, parent);
+            go.transform().SetPosition(at);
+            go.AddComponent<SphereCollider>().SetRadius(0.5f);
+            if (side == Side::StaticTrigger || side == Side::BodyTrigger)
+                go.GetComponent<Collider>()->SetIsTrigger(true);
+            if ((side == Side::BodySolid || side == Side::BodyTrigger) && parent == nullptr)
+                go.AddComponent<Rigidbody>().SetIsKinematic(true);
+            return go;
+        };
+        GameObject& first = make("First", c.first, {0, 0, 0}, nullptr);
+        auto& journal = first.AddComponent<PhysicsJournal>();
+        GameObject& second = make("Second", c.second, {50, 0, 0},
+                                  c.sameBody ? &first.transform() : nullptr);
+        RunSteps(app, 1);
+        second.transform().SetPosition({0.6f, 0, 0});
+        RunSteps(app, 1);
+        EXPECT_EQ(journal.Count("Enter:Second"), c.meets ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace engine

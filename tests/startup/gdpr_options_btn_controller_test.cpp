@@ -50,7 +50,6 @@ TEST(GDPROptionsBtnControllerTest, ShownOnlyInTheEeaAndWhenTheMetadataAllowsIt) 
             EXPECT_EQ(world.ui.Click(PrivacyMenuWorld::kMenuOptions), engine::UiDriver::Result::Ok);
             EXPECT_EQ(world.ui.Click(PrivacyMenuWorld::kSettingsOptions),
                       engine::UiDriver::Result::Ok);
-            world.Run(1);  // the form answers from the network's thread
             EXPECT_EQ(consent.privacyOptionsFormsShown(), 2) << c.name;
         } else {
             EXPECT_EQ(consent.privacyOptionsFormsShown(), 0) << c.name;
@@ -79,7 +78,6 @@ TEST(GDPROptionsBtnControllerTest, EachShowingDecidesAfreshWithOneListener) {
     auto* button = world.ui.FindWidget<engine::Button>(PrivacyMenuWorld::kMenuOptions);
     EXPECT_EQ(button->onClick.ListenerCount(), 1u);
     button->Click();
-    world.Run(1);
     EXPECT_EQ(sdk::SimulatedConsentSdk::Of(world.app).privacyOptionsFormsShown(), 1);
 }
 

@@ -1,0 +1,7 @@
+# The whole game, from the first scene to the finish and back in the menu, on the sample
+# documents served locally; its map is written beside the build.
+add_test(NAME script.whole-game
+         COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/whole-game.play
+                 --data-dir ${CMAKE_BINARY_DIR}/script-data-whole-game --fresh --quiet
+                 --serve ${CMAKE_CURRENT_SOURCE_DIR}/content/remote
+                 --map ${CMAKE_BINARY_DIR}/whole-game-map.svg)
