@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/exit_door_template.h"
 #include "content/game_mixer.h"
 #include "content/hotel_audio.h"
 #include "content/hotel_layout.h"
@@ -54,7 +55,6 @@ using engine::Vector3;
 
 constexpr float kH = HotelLayout::kWallHeight;
 constexpr float kT = HotelLayout::kWallThickness;
-constexpr const char* kHotelExitPlateText = "Exit";
 
 // The floor span runs between the walls' centre lines; the volume stops at their inner faces.
 Vector3 RoomVolumeSize(Vector3 span) { return {span.x - kT, kH, span.z - kT}; }
@@ -91,48 +91,14 @@ void Wall(Application& app, Transform* parent, const RoomPlacement& room, const 
     piece(" Lintel", doorCenter - half, doorCenter + half, HotelLayout::kDoorHeight, kH);
 }
 
-// The exit door: a hinge at the doorway's edge turning a leaf that carries the collider, the
-// door script and the number plate.
 Ref<RotatingDoor> ExitDoor(Application& app, Transform* roomRoot, const RoomPlacement& room) {
-    bool sideExit = room.plan.exit != ExitSide::Ahead;
-    // The door's own frame: facing the way on, hinge on its left edge.
-    Vector3 doorForward = sideExit ? (room.plan.exit == ExitSide::Right ? room.right() : -room.right())
-                                   : room.forward;
-    Vector3 doorRight{doorForward.z, 0, -doorForward.x};
-    Vector3 center = room.At(room.exitU(), 0, room.exitV());
-    GameObject& hinge = app.CreateGameObject("ExitDoorHinge", roomRoot);
-    hinge.transform().SetPosition(center - doorRight * (HotelLayout::kDoorWidth / 2));
-    hinge.transform().SetRotation(engine::Quaternion::LookRotation(doorForward));
-
-    GameObject& leaf = app.CreateGameObject("ExitDoor", &hinge.transform());
-    leaf.transform().SetLocalPosition({HotelLayout::kDoorWidth / 2, HotelLayout::kDoorHeight / 2, 0});
-    leaf.SetLayer(layers::kInteractable);
-    leaf.SetTag(tags::kInteractable);
-    auto& collider = leaf.AddComponent<engine::BoxCollider>();
-    collider.SetSize({HotelLayout::kDoorWidth - 0.04f, HotelLayout::kDoorHeight - 0.02f, 0.08f});
-    auto& sfx = leaf.AddComponent<engine::AudioSource>();
-    sfx.SetPlayOnAwake(false);
-    sfx.SetSpatialBlend(1.0f);
-    auto& door = leaf.AddComponent<RotatingDoor>();
-    door._transformToRotate = Ref<Transform>(hinge.transform());
-    door._onClosedLocalRotation = hinge.transform().localEulerAngles();
-    door._onOpenedLocalRotation = door._onClosedLocalRotation + Vector3{0, -95, 0};
-    door._doorSfxPlayer = Ref<engine::AudioSource>(sfx);
-    door._doorOpenClip = SoundTable::DoorOpen();
-    door._doorClosedClip = SoundTable::DoorClose();
-    door._doorColliders.push_back(Ref<engine::Collider>(collider));
-
-    GameObject& plateObj = app.CreateGameObject("Plate", &leaf.transform());
-    plateObj.transform().SetLocalPosition({0, 0.45f, -0.05f});
-    auto& plate = plateObj.AddComponent<engine::Text>();
-    auto& roomDoor = leaf.AddComponent<RoomDoor>();
-    roomDoor._doorController = Ref<RotatingDoor>(door);
-    roomDoor._doorNumberTxtSpot = Ref<engine::Text>(plate);
-    roomDoor._doorNumber = room.plan.number + 1;
-    roomDoor._isExitDoor = room.plan.number == HotelLayout::kRoomCount;
-    // The way out of the hotel bears no room number; its plate is the scene's own.
-    if (roomDoor._isExitDoor) plate.SetText(kHotelExitPlateText);
-    return Ref<RotatingDoor>(door);
+    const bool sideExit = room.plan.exit != ExitSide::Ahead;
+    ExitDoorTemplate::Placement at;
+    at.forward = sideExit ? (room.plan.exit == ExitSide::Right ? room.right() : -room.right()) : room.forward;
+    at.doorwayCenter = room.At(room.exitU(), 0, room.exitV());
+    at.doorNumber = room.plan.number + 1;
+    at.isHotelExit = room.plan.number == HotelLayout::kRoomCount;
+    return Ref<RotatingDoor>(ExitDoorTemplate::Build(app, roomRoot, at));
 }
 
 Ref<RoomManager> BuildRoom(Application& app, Transform* hotel, const RoomPlacement& room) {

@@ -1,5 +1,6 @@
 #include "support/rooms_test_scene.h"
 
+#include "content/exit_door_template.h"
 #include "gameplay/layers.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
@@ -154,24 +155,13 @@ RoomsTestScene::Hotel RoomsTestScene::BuildHotel(engine::Application& app, int c
         engine::GameObject& buzz = app.CreateGameObject("Flicker SFX", &roomObject.transform());
         room._lightFlickerSfxPlayer = AddSilentSource(buzz, FlickerClip());
 
-        // The exit door on the far wall, with its numbered frame: the door into room n + 1.
-        engine::GameObject& frame =
-            app.CreateGameObject("RoomDoor " + std::to_string(n + 1), &roomObject.transform());
-        frame.transform().SetLocalPosition({-0.5f, 0.0f, kRoomLength * 0.5f});
-        RotatingDoor& door = BuildRotatingDoor(app, "Door " + std::to_string(n + 1),
-                                               &frame.transform(), Vector3::zero());
-        engine::GameObject& plateObject = app.CreateGameObject("Plate", &frame.transform());
-        plateObject.transform().SetLocalPosition({0.5f, 2.2f, -0.06f});
-        auto& plate = plateObject.AddComponent<engine::Text>();
-        auto& walkIn = frame.AddComponent<engine::BoxCollider>();
-        walkIn.SetIsTrigger(true);
-        walkIn.SetSize({1.0f, 2.0f, 1.0f});
-        walkIn.SetCenter({0.5f, 1.0f, -0.6f});
-        auto& roomDoor = frame.AddComponent<RoomDoor>();
-        roomDoor._doorController = door;
-        roomDoor._doorNumberTxtSpot = plate;
-        roomDoor._doorNumber = n + 1;
-        roomDoor._triggerDoorCollider = walkIn;
+        // The hotel's exit door, in the middle of the far wall: the door into room n + 1.
+        ExitDoorTemplate::Placement at;
+        at.doorwayCenter = RoomCenter(n) + Vector3{0.0f, 0.0f, kRoomLength * 0.5f};
+        at.forward = {0.0f, 0.0f, 1.0f};
+        at.doorNumber = n + 1;
+        RotatingDoor& door = ExitDoorTemplate::Build(app, &roomObject.transform(), at);
+        RoomDoor& roomDoor = *door.gameObject().GetComponent<RoomDoor>();
         room._roomExitDoor = door;
 
         if (!hotel.rooms.empty()) {

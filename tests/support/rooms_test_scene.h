@@ -36,8 +36,8 @@ class TranslatingDoor;
 // larger build, they wake up when that one ends.
 class RoomsTestScene {
 public:
-    // Room n spans z from (n - 1) * kRoomLength to n * kRoomLength; its exit door stands on the
-    // far wall at x = 0.
+    // Room n spans z from (n - 1) * kRoomLength to n * kRoomLength; its exit door, the hotel's,
+    // stands in the middle of the far wall.
     static constexpr float kRoomLength = 10.0f;
     static constexpr float kRoomWidth = 8.0f;
     static constexpr float kRoomHeight = 3.0f;
@@ -64,7 +64,7 @@ public:
     // A row of rooms, the run manager that lists them, and a stand-in player.
     struct Hotel {
         std::vector<engine::Ref<RoomManager>> rooms;   // element i is room i + 1
-        std::vector<engine::Ref<RoomDoor>> roomDoors;  // the exit door of room i + 1
+        std::vector<engine::Ref<RoomDoor>> roomDoors;  // on the exit door of room i + 1
         engine::Ref<GameplayManager> run;
         engine::Ref<engine::GameObject> player;
     };

@@ -1,5 +1,6 @@
 #include "support/run_test_scene.h"
 
+#include "content/exit_door_template.h"
 #include "content/game_mixer.h"
 #include "content/hotel_music.h"
 #include "content/run_manager_template.h"
@@ -27,10 +28,6 @@ namespace {
 // Rooms stand ten metres apart along the corridor.
 constexpr float kRoomSpacing = 10.0f;
 
-engine::GameObject& Child(engine::Application& app, engine::GameObject& parent, const char* name) {
-    return app.CreateGameObject(name, &parent.transform());
-}
-
 }  // namespace
 
 void RunTestScene::Register(engine::Application& app, int roomCount) {
@@ -57,7 +54,11 @@ void RunTestScene::Build(engine::Application& app, int roomCount) {
         roomObject.transform().SetPosition({0.0f, 0.0f, kRoomSpacing * static_cast<float>(number)});
         auto& room = roomObject.AddComponent<RoomManager>();
         room._roomNumber = number;
-        room._roomExitDoor = Child(app, roomObject, "ExitDoor").AddComponent<RotatingDoor>();
+        ExitDoorTemplate::Placement door;
+        door.doorwayCenter = roomObject.transform().position() + engine::Vector3{0.0f, 0.0f, kRoomSpacing / 2};
+        door.forward = {0.0f, 0.0f, 1.0f};
+        door.doorNumber = number + 1;
+        room._roomExitDoor = ExitDoorTemplate::Build(app, &roomObject.transform(), door);
         rooms.emplace_back(room);
         // The hotel ahead is switched on room by room as the player advances.
         roomObject.SetActive(number == 1);
