@@ -11,7 +11,7 @@
 
 namespace wendrimar {
 
-void KeyCubeFindHelper::Start() { SetPanelShown(false); }
+void KeyCubeFindHelper::Awake() { SetPanelShown(false); }
 
 std::function<void()> KeyCubeFindHelper::FindInvokable(std::string_view methodName) {
     static const engine::InvokeTable<KeyCubeFindHelper> table{

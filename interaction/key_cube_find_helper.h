@@ -38,7 +38,9 @@ public:
     void SetBigLibraryRoomScript(engine::Ref<BigLibraryRoom> room) { bigLibraryRoomScript = room; }
     engine::Ref<BigLibraryRoom> BigLibraryRoomScript() const { return bigLibraryRoomScript; }
 
-    void Start() override;
+    // The panel starts hidden as the button first shows, so that a tap in that very frame keeps
+    // the offer it opened (a hide at Start, a frame later, left the game paused behind no panel).
+    void Awake() override;
     std::function<void()> FindInvokable(std::string_view methodName) override;
 
     // Buttons of the help interface.

@@ -21,6 +21,7 @@
 #include "publishing/more_g_manager.h"
 #include "publishing/one_game_promo_manager.h"
 #include "startup/remote_origin.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -88,8 +89,7 @@ protected:
         return names;
     }
     void Run(double seconds) {
-        const double end = app_.time().unscaledTime + seconds;
-        while (app_.time().unscaledTime + 1e-9 < end) app_.RunFrame(0.05);
+        wendrimar::testing::RunForRealTime(app_, seconds, 0.05);
     }
 
     // Before the server, whose handlers write here until it has stopped.

@@ -15,6 +15,7 @@
 #include "engine/picture_encoder.h"
 #include "engine/web_client.h"
 #include "publishing/more_g_manager_meta_data.h"
+#include "support/frames.h"
 
 namespace wendrimar::testing {
 
@@ -114,8 +115,7 @@ public:
     }
 
     void Run(double seconds, double dt = 0.05) {
-        const double end = app.time().unscaledTime + seconds;
-        while (app.time().unscaledTime + 1e-9 < end) app.RunFrame(dt);
+        RunForRealTime(app, seconds, dt);
     }
     double Now() const { return app.time().unscaledTime; }
 
