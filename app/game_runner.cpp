@@ -63,6 +63,8 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
                                                          : bootLog.Lines().back().text);
     appOptions.dataFolder = *folder;
     app_ = std::make_unique<engine::Application>(appOptions);
+    // Saves go to disk off the frame, as on a device.
+    app_->files().SetWritesInBackground(true);
     // The same key and IV as `wendrimar encrypt` and `decrypt`, so that a text made with an
     // override is one the game can read.
     app_->context().Get<TextCipherSettings>() = TextCipherSettings::FromEnvironment();

@@ -57,6 +57,7 @@ const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs() {
         {"notice", 1, 1, "notice show", &R::Services},
         {"cross-promo", 2, 2, "cross-promo init ok|fail", &R::Services},
         {"services", 2, 2, "services login ok|fail", &R::Services},
+        {"review", 2, 2, "review info|flow ok|error", &R::Services},
         {"echo", 1, 1, "echo TEXT", &R::Echo},
         {"quit", 0, 0, "quit", &R::Quit},
     };

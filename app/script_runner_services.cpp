@@ -9,6 +9,7 @@
 #include "sdk/simulated_consent_sdk.h"
 #include "sdk/simulated_cross_promo.h"
 #include "sdk/simulated_game_services.h"
+#include "sdk/simulated_review_manager.h"
 #include "sdk/simulated_tracking_prompt.h"
 #include "startup/android_pp_box_manager.h"
 
@@ -28,6 +29,11 @@ ScriptRunner::Step ScriptRunner::Services(const ScriptCommand& c) {
             return Step::Next;
         }
         return Fail(c, "usage: net on|off | net delay SECONDS");
+    }
+    if (c.verb == "review" && (what == "info" || what == "flow") && (how == "ok" || how == "error")) {
+        sdk::SimulatedReviewManager::Steering& store = sdk::SimulatedReviewManager::SteeringOf(app_);
+        (what == "info" ? store.infoSucceeds : store.flowSucceeds) = how == "ok";
+        return Step::Next;
     }
     if (c.verb == "tracking" && (what == "allow" || what == "deny")) {
         sdk::SimulatedTrackingPrompt::Of(app_).Answer(what == "allow");
@@ -72,7 +78,7 @@ ScriptRunner::Step ScriptRunner::Services(const ScriptCommand& c) {
         return Step::Next;
     }
     return Fail(c,
-                "usage: services login ok|fail | tracking allow|deny | consent required on|off | consent update "
+                "usage: services login ok|fail | review info|flow ok|error | tracking allow|deny | consent required on|off | consent update "
                 "ok|error|hold | consent form ok|error | consent options ok|error | notice show | cross-promo init ok|fail");
 }
 

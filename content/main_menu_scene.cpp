@@ -1,6 +1,8 @@
 #include "content/main_menu_scene.h"
 #include "content/cross_promo_analytics_systems.h"
 #include "content/privacy_widgets.h"
+#include "content/rating_systems.h"
+#include "content/social_systems.h"
 #include "content/start_up_systems.h"
 #include "content/publishing_systems.h"
 #include "content/more_games_menu.h"
@@ -54,6 +56,8 @@ void MainMenuScene::Build(engine::Application& app) {
     PublishingSystems::AddTo(app);
     MoreGamesMenu::AddManagers(app);
     CrossPromoAnalyticsSystems::AddTo(app);
+    RatingSystems::AddTo(app);
+    SocialSystems::AddTo(app);
 
     // The interface's sound service, with the mixer every scene shares. The menu plays its own
     // music and clicks through the two sources below, in the same groups, so the mute and the
@@ -96,6 +100,8 @@ void MainMenuScene::Build(engine::Application& app) {
     menu._deathStatTxtSpot = Ref<engine::Text>(widgets::Text(app, p, "DeathsText"));
     menu._lastRoomStatSpot = Ref<engine::Text>(widgets::Text(app, p, "LastRoomText"));
     PrivacyWidgets::AddButtons(app, p);
+    RatingSystems::AddRateUsButton(app, p);
+    SocialSystems::AddButtons(app, p);
 
     MoreGamesMenu::AddWidgets(app, canvas, p);
 

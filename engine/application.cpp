@@ -75,6 +75,7 @@ Application::~Application() {
     for (auto& go : objects_)
         if (go->transform().parent() == nullptr) destroyQueue_.push_back(Ref<Object>(go.get()));
     ProcessDestroys();
+    files_->WaitForWrites();
     if (temporaryDataFolder_ && !dataFolder_.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(dataFolder_, ec);
@@ -505,6 +506,7 @@ void Application::ReleaseDestroyed() {
 void Application::ApplySceneLoad() {
     std::optional<int> index = scenes_.TakePending();
     if (!index) return;
+    files_->WaitForWrites();  // a scene starts from the files as the last one left them
     UnloadSceneObjects();
     SceneManager::Entry& entry = scenes_.scenes_[static_cast<std::size_t>(*index)];
     scenes_.active_ = {entry.name, *index, scenes_.nextHandle_++};
@@ -563,6 +565,7 @@ void Application::Quit() {
         for (Component* c : go->GetComponentsInChildren<Component>(false))
             SafeCall(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     quitting_ = true;
+    files_->WaitForWrites();  // what the quit handlers saved is on disk before the game goes
 }
 
 }  // namespace engine

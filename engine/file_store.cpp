@@ -43,6 +43,44 @@ FileStore::FileStore(std::filesystem::path folder, Log& log, Trace* trace)
     RemoveStaleTemporaries();
 }
 
+FileStore::~FileStore() {
+    WaitForWrites();
+}
+
+void FileStore::SetWritesInBackground(bool on) {
+    if (on == writesInBackground()) return;
+    if (on) {
+        writer_ = std::make_unique<FileStoreWriter>(&FileStore::PerformInBackground);
+        return;
+    }
+    WaitForWrites();
+    writer_.reset();
+}
+
+void FileStore::WaitForWrites() {
+    if (!writer_) return;
+    writer_->Wait();
+    ReportBackgroundFailures();
+}
+
+void FileStore::SetBeforeRenameHookForTests(BeforeRenameHook hook) {
+    WaitForWrites();
+    before_rename_ = std::move(hook);
+}
+
+void FileStore::ReportBackgroundFailures() {
+    if (!writer_) return;
+    for (const std::string& failure : writer_->TakeFailures()) log_.Error("Cannot write " + failure);
+}
+
+std::string FileStore::PerformInBackground(const std::filesystem::path& target,
+                                           const std::string* data) {
+    if (data != nullptr) return WriteFile(target, data->data(), data->size(), nullptr).error;
+    if (::unlink(target.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+        return "cannot delete: " + ErrorText(errno);
+    return {};
+}
+
 FileStore::Result FileStore::WriteText(std::string_view name, std::string_view text) {
     return Write(name, text.data(), text.size());
 }
@@ -56,6 +94,8 @@ FileStore::Result FileStore::AppendText(std::string_view name, std::string_view 
     std::string error;
     std::optional<std::filesystem::path> path = Resolve(name, error);
     if (!path) return Fail("Cannot append: " + error);
+    // Appended after the file's pending write, not under it.
+    if (writer_ && writer_->Pending(std::string(name))) WaitForWrites();
     int fd = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW |
                     O_NONBLOCK, 0644);
     if (fd < 0) {
@@ -103,6 +143,8 @@ bool FileStore::Exists(std::string_view name) const {
         log_.Error("File name refused: " + error);
         return false;
     }
+    if (writer_)
+        if (auto seen = writer_->Pending(std::string(name))) return !seen->deleted;
     std::error_code ec;
     return std::filesystem::is_regular_file(*path, ec);
 }
@@ -111,6 +153,17 @@ FileStore::Result FileStore::Delete(std::string_view name) {
     std::string error;
     std::optional<std::filesystem::path> path = Resolve(name, error);
     if (!path) return Fail("Cannot delete: " + error);
+    if (writer_ && !before_rename_) {
+        ReportBackgroundFailures();
+        // Traced when there was a file to delete, as the store sees it with its pending writes.
+        bool there = Exists(name);
+        writer_->Delete(std::string(name), *path);
+        if (there && trace_)
+            trace_->Record("file", "deleted " + std::string(name),
+                           {{"op", "delete"}, {"name", std::string(name)}});
+        return {true, {}};
+    }
+    WaitForWrites();
     if (::unlink(path->c_str()) != 0) {
         int err = errno;
         if (err == ENOENT || err == ENOTDIR) return {true, {}};
@@ -127,14 +180,27 @@ std::vector<std::string> FileStore::FilesIn(std::string_view folder) const {
     std::string error;
     std::optional<std::filesystem::path> path = Resolve(folder, error);
     std::error_code ec;
-    if (!path || std::filesystem::is_symlink(*path, ec) ||
-        !std::filesystem::is_directory(*path, ec))
-        return names;
-    for (auto it = std::filesystem::directory_iterator(*path, ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        std::error_code entry_ec;
-        if (it->is_symlink(entry_ec) || !it->is_regular_file(entry_ec)) continue;
-        names.push_back(std::string(folder) + "/" + it->path().filename().string());
+    if (!path || std::filesystem::is_symlink(*path, ec)) return names;
+    if (std::filesystem::is_directory(*path, ec)) {
+        for (auto it = std::filesystem::directory_iterator(*path, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            std::error_code entry_ec;
+            if (it->is_symlink(entry_ec) || !it->is_regular_file(entry_ec)) continue;
+            // A write under way is not a file of the folder yet.
+            if (IsTemporaryName(it->path().filename().string())) continue;
+            names.push_back(std::string(folder) + "/" + it->path().filename().string());
+        }
+    }
+    if (writer_) {
+        // The folder as it will be once the pending writes and deletes are done.
+        const std::string prefix = std::string(folder) + "/";
+        for (const auto& [name, seen] : writer_->AllPending()) {
+            if (name.rfind(prefix, 0) != 0 || name.find('/', prefix.size()) != std::string::npos)
+                continue;
+            auto at = std::find(names.begin(), names.end(), name);
+            if (seen.deleted && at != names.end()) names.erase(at);
+            if (!seen.deleted && at == names.end()) names.push_back(name);
+        }
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -162,17 +228,23 @@ FileStore::Result FileStore::Write(std::string_view name, const char* data, std:
     std::string error;
     std::optional<std::filesystem::path> target = Resolve(name, error);
     if (!target) return Fail("Cannot write: " + error);
-    Result result = WriteFile(*target, data, size);
-    if (!result) return Fail("Cannot write " + std::string(name) + ": " + result.error);
+    if (writer_ && !before_rename_) {
+        ReportBackgroundFailures();
+        writer_->Write(std::string(name), *target, std::string(data, size));
+    } else {
+        WaitForWrites();
+        Result result = WriteFile(*target, data, size, before_rename_);
+        if (!result) return Fail("Cannot write " + std::string(name) + ": " + result.error);
+    }
     if (trace_)
         trace_->Record(
             "file", "wrote " + std::string(name) + " (" + std::to_string(size) + " bytes)",
             {{"op", "write"}, {"name", std::string(name)}, {"bytes", std::to_string(size)}});
-    return result;
+    return {true, {}};
 }
 
 FileStore::Result FileStore::WriteFile(const std::filesystem::path& target, const char* data,
-                                       std::size_t size) {
+                                       std::size_t size, const BeforeRenameHook& beforeRename) {
     std::filesystem::path folder = target.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -207,9 +279,9 @@ FileStore::Result FileStore::WriteFile(const std::filesystem::path& target, cons
     fd = -1;
     if (closed != 0) return abandon("close failed", errno);
 
-    if (before_rename_) {
+    if (beforeRename) {
         try {
-            before_rename_(temporary, target);
+            beforeRename(temporary, target);
         } catch (const std::exception& e) {
             return abandon(std::string("interrupted before the rename: ") + e.what(), 0);
         }
@@ -225,6 +297,17 @@ std::optional<std::string> FileStore::Read(std::string_view name, std::size_t li
     if (!path) {
         log_.Error("Cannot read: " + error);
         return std::nullopt;
+    }
+    if (writer_) {
+        if (auto seen = writer_->Pending(std::string(name))) {
+            if (seen->deleted) return std::nullopt;
+            if (seen->data->size() > limit) {
+                log_.Warning("Not reading " + std::string(name) + ": larger than " +
+                             std::to_string(limit) + " bytes; ignored");
+                return std::nullopt;
+            }
+            return *seen->data;
+        }
     }
     // Non-blocking so that a FIFO in the file's place cannot hang the start; it is then refused
     // as not a regular file.

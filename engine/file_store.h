@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/file_store_writer.h"
 #include "engine/log.h"
 #include "engine/trace.h"
 
@@ -28,6 +30,14 @@ namespace engine {
 // flushed to disk and then renamed over it. A crash before the rename leaves the old file whole
 // (and a stray temporary, removed by the next FileStore on this folder); a crash after leaves
 // the new one.
+//
+// With writes in the background (the game's setting), writes and deletes are handed to a
+// writer thread and the call returns at once, so the syncs never stall a frame. Their order is
+// kept, a write waiting for its turn gives way to a later one on the same file, and every read,
+// Exists and append sees the newest write as if it were done already. A write is acknowledged
+// once it is in place (WaitForWrites returns, or the store is destroyed); from then on it
+// survives a crash. A failure the writer meets is logged, as an Error line, by the next call on
+// the store that writes or waits.
 class FileStore {
 public:
     // What a write or delete came to; `error` says why when it failed.
@@ -48,6 +58,17 @@ public:
     static constexpr std::chrono::seconds kStaleTemporaryAge{600};
 
     FileStore(std::filesystem::path folder, Log& log, Trace* trace = nullptr);
+    // Waits for the writes still pending.
+    ~FileStore();
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
+
+    // Off by default: a write's result then tells whether it is on disk. Switching off waits
+    // for what is pending.
+    void SetWritesInBackground(bool on);
+    bool writesInBackground() const { return writer_ != nullptr; }
+    // Blocks until every write and delete asked for so far is in place, and logs the failures.
+    void WaitForWrites();
 
     Result WriteText(std::string_view name, std::string_view text);
     Result WriteBytes(std::string_view name, const std::vector<std::uint8_t>& bytes);
@@ -66,18 +87,28 @@ public:
     // The names ("folder/file") of the regular files directly in `folder`, sorted; empty for a
     // refused name, a missing folder or a folder that is a link.
     std::vector<std::string> FilesIn(std::string_view folder) const;
-    // Where the file of that name lives; nullopt for a refused name.
+    // Where the file of that name lives (a write still pending is not there yet); nullopt for a
+    // refused name.
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 
     const std::filesystem::path& Folder() const { return folder_; }
-    void SetBeforeRenameHookForTests(BeforeRenameHook hook) { before_rename_ = std::move(hook); }
+    // While a hook is set, writes are made on the caller's thread (after the pending ones), so
+    // that the hook runs where the test can see it.
+    void SetBeforeRenameHookForTests(BeforeRenameHook hook);
 
     // Whether a temporary file of this store's making has this file name.
     static bool IsTemporaryName(std::string_view file_name);
 
 private:
     Result Write(std::string_view name, const char* data, std::size_t size);
-    Result WriteFile(const std::filesystem::path& target, const char* data, std::size_t size);
+    // Runs on the writer's thread too: it touches nothing of the store's.
+    static Result WriteFile(const std::filesystem::path& target, const char* data,
+                            std::size_t size, const BeforeRenameHook& beforeRename);
+    // What the writer thread does with one job: "" when it is in place.
+    static std::string PerformInBackground(const std::filesystem::path& target,
+                                           const std::string* data);
+    // The writer's failures since the last look, as Error lines.
+    void ReportBackgroundFailures();
     std::optional<std::string> Read(std::string_view name, std::size_t limit) const;
     std::optional<std::filesystem::path> Resolve(std::string_view name, std::string& error) const;
     Result Fail(std::string error) const;
@@ -87,6 +118,7 @@ private:
     Log& log_;
     Trace* trace_ = nullptr;
     BeforeRenameHook before_rename_;
+    std::unique_ptr<FileStoreWriter> writer_;  // while writes run in the background
 };
 
 }  // namespace engine

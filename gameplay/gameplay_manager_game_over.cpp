@@ -9,6 +9,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/game_services_manager.h"
+#include "publishing/new_rating_manager.h"
 #include "sdk/sdk_services.h"
 #include "startup/mediation_ads_manager.h"
 
@@ -136,6 +137,10 @@ void GameplayManager::SubmitFinishTimeToLeaderboard(std::int64_t seconds) {
 }
 
 void GameplayManager::RequestGameRatingPrompt() {
+    if (NewRatingManager* rating = NewRatingManager::Instance(App())) {
+        rating->RequestGameRating(nullptr, true, nullptr);
+        return;
+    }
     App().trace().Record("services", "RequestGameRating",
                          {{"manager", "NewRatingManager"}, {"delivered", "false"}});
 }

@@ -4,7 +4,9 @@
 #include "publishing/cross_promo_manager.h"
 #include "publishing/events_system_manager.h"
 #include "publishing/more_g_manager.h"
+#include "publishing/new_rating_manager.h"
 #include "publishing/one_game_promo_manager.h"
+#include "publishing/social_media_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "publishing/servers_synchronization_manager.h"
 #include "startup/direct_ads_manager.h"
@@ -46,7 +48,10 @@ void EventsSystemManager::DispatchMetaData() {
     } else {
         Skipped("DirectAdsManager", "no live instance");
     }
-    Skipped("SocialMediaManager.AfterMetadataGrabbing", "not in this build yet");
+    if (SocialMediaManager* social = SocialMediaManager::instance(App()))
+        social->AfterMetadataGrabbing(document.socialMetaData);
+    else
+        Skipped("SocialMediaManager", "no live instance");
     if (MoreGManager* moreGames = MoreGManager::Instance(App()))
         moreGames->AfterMetadataGrabbing(document.moreGamesPromMetaData);
     else
@@ -59,7 +64,10 @@ void EventsSystemManager::DispatchMetaData() {
         promo->AfterMetadataGrabbing(document.oneGamePromoMetaData);
     else
         Skipped("OneGamePromoManager", "no live instance");
-    Skipped("NewRatingManager.AfterMetadataGrabbing", "not in this build yet");
+    if (NewRatingManager* rating = NewRatingManager::Instance(App()))
+        rating->AfterMetadataGrabbing(document.ratingManagerMetaData);
+    else
+        Skipped("NewRatingManager", "no live instance");
     if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
         promo->AfterMetadataGrabbing(document.crossPromoMetaData);
     else
@@ -81,7 +89,10 @@ void EventsSystemManager::DispatchMetaDataFailure() {
         state->OnMetaDataGrabFail();
     else
         Skipped("MediationAdsStateManager", "no live instance");
-    Skipped("SocialMediaManager.OnMetaDataGrabFail", "not in this build yet");
+    if (SocialMediaManager* social = SocialMediaManager::instance(App()))
+        social->OnMetaDataGrabFail();
+    else
+        Skipped("SocialMediaManager", "no live instance");
     if (MoreGManager* moreGames = MoreGManager::Instance(App()))
         moreGames->OnMetaDataGrabFail();
     else
@@ -91,7 +102,10 @@ void EventsSystemManager::DispatchMetaDataFailure() {
         promo->OnMetaDataGrabFail();
     else
         Skipped("OneGamePromoManager", "no live instance");
-    Skipped("NewRatingManager.OnMetaDataGrabFail", "not in this build yet");
+    if (NewRatingManager* rating = NewRatingManager::Instance(App()))
+        rating->OnMetaDataGrabFail();
+    else
+        Skipped("NewRatingManager", "no live instance");
     if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
         promo->OnMetaDataGrabFail();
     else

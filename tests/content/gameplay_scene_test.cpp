@@ -27,6 +27,7 @@
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -44,11 +45,10 @@ struct Hotel {
         Frames(2);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void RunFor(double seconds) {
-        const double end = app.time().unscaledTime + seconds - 1e-9;
-        while (app.time().unscaledTime < end) app.RunFrame(kFrame);
+        wendrimar::testing::RunForRealTime(app, seconds, kFrame);
     }
 
     GameplayManager& manager() { return *GameplayManager::Instance(app); }

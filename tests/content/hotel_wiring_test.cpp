@@ -34,6 +34,7 @@
 #include "ui/refill_flashlight_panel.h"
 #include "ui/refill_lighter_panel.h"
 #include "ui/tuto_tips_ui_manager.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -52,7 +53,7 @@ struct Hotel {
         Frames(2);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     GameplayManager& manager() { return *GameplayManager::Instance(app); }
     RoomManager& room(int number) { return *manager()._allRoomsManagers.at(number - 1); }

@@ -6,6 +6,7 @@
 
 #include "engine/application.h"
 #include "engine/audio_mixer.h"
+#include "support/frames.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,7 @@ protected:
         return source;
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app_.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app_, count, kFrame);
     }
     std::vector<std::string> SoundTexts() {
         std::vector<std::string> out;

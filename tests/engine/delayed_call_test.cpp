@@ -2,6 +2,7 @@
 
 #include "engine/invoke_table.h"
 #include "engine_test_support.h"
+#include "support/frames.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ struct DelayedCallTest : ::testing::Test {
     GameObject& go = app.CreateGameObject("caller");
     Caller& c = go.AddComponent<Caller>();
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, n, kFrame);
     }
 };
 

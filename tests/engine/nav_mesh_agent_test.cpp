@@ -10,6 +10,7 @@
 #include "engine/quaternion.h"
 #include "engine_test_support.h"
 #include "nav_test_scene.h"
+#include "support/frames.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,7 @@ protected:
         return -1;
     }
     void RunFrames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/application.h"
 #include "engine/tween_manager.h"
+#include "support/frames.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,7 @@ protected:
         return app_.CreateGameObject(name).transform();
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app_.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app_, count, kFrame);
     }
 
     Application app_;

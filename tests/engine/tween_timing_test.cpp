@@ -5,6 +5,7 @@
 
 #include "engine/application.h"
 #include "engine/tween_manager.h"
+#include "support/frames.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ protected:
         return app_.CreateGameObject(name).transform();
     }
     void Frames(int count, double delta = kFrame) {
-        for (int i = 0; i < count; ++i) app_.RunFrame(delta);
+        wendrimar::testing::RunFrames(app_, count, delta);
     }
 
     Application app_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/application.h"
+#include "support/frames.h"
 
 namespace engine {
 namespace {
@@ -11,8 +12,7 @@ struct VideoWorld {
     Application app;
     VideoPlayer& player = app.CreateGameObject("Video").AddComponent<VideoPlayer>();
     void RunFor(double seconds, double frame = 0.5) {
-        const double end = app.time().unscaledTime + seconds - 1e-9;
-        while (app.time().unscaledTime < end) app.RunFrame(frame);
+        wendrimar::testing::RunForRealTime(app, seconds, frame);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "gameplay/player_move_controller.h"
 #include "monsters/face_monster_ai_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -44,11 +45,10 @@ struct LibraryRun {
         Frames(2);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, n, kFrame);
     }
     void RunFor(double seconds) {
-        const double end = app.time().time + seconds - 1e-6;
-        while (app.time().time < end) app.RunFrame(kFrame);
+        wendrimar::testing::RunForGameTime(app, seconds, kFrame);
     }
     void Scatter(int cubes, int spots) {
         for (int i = 0; i < spots; ++i) {

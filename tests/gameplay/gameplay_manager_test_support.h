@@ -17,6 +17,7 @@
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar::testing {
 
@@ -35,12 +36,11 @@ struct RunWorld {
         Frames(2);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        RunFrames(app, count, kFrame);
     }
     // Runs frames until this much more real time has passed.
     void RunFor(double seconds) {
-        const double end = app.time().unscaledTime + seconds - 1e-9;
-        while (app.time().unscaledTime < end) app.RunFrame(kFrame);
+        RunForRealTime(app, seconds, kFrame);
     }
     // Runs frames until the active scene changes (a load was applied), at most `limit` frames.
     bool RunUntilSceneChanges(int limit = 2000) {

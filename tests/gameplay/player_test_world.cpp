@@ -10,6 +10,7 @@
 #include "gameplay/foot_steps_player.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_stats_controller.h"
+#include "support/frames.h"
 
 namespace wendrimar::testing {
 
@@ -129,7 +130,7 @@ void PlayerTestWorld::Sprint(bool held) {
 }
 
 void PlayerTestWorld::Frames(int count) {
-    for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+    RunFrames(app, count, kFrame);
 }
 
 void PlayerTestWorld::Seconds(double seconds) {

@@ -18,6 +18,7 @@
 #include "gameplay/progress_milestone_trigger.h"
 #include "interaction/rotating_door.h"
 #include "sdk/simulated_analytics.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -35,11 +36,10 @@ protected:
     void SetUp() override { Frames(); }
 
     void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void RunFor(double seconds) {
-        double end = app.time().time + seconds - 1e-6;
-        while (app.time().time < end) app.RunFrame(kFrame);
+        wendrimar::testing::RunForGameTime(app, seconds, kFrame);
     }
     // Puts the player there; the trigger reports arrive with the next fixed step.
     void StandAt(Vector3 where) {

@@ -24,6 +24,7 @@
 #include "interaction/rotating_door.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -35,11 +36,10 @@ struct LibraryWorld {
     PlayerSimpleInventory& inventory = app.CreateGameObject("Inventory").AddComponent<PlayerSimpleInventory>();
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, n, kFrame);
     }
     void RunFor(double seconds) {
-        const double end = app.time().time + seconds - 1e-6;
-        while (app.time().time < end) app.RunFrame(kFrame);
+        wendrimar::testing::RunForGameTime(app, seconds, kFrame);
     }
     void Hold(KeyCubeColor color) {
         auto item = std::make_shared<ItemData>();

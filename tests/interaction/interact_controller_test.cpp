@@ -18,6 +18,7 @@
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -90,7 +91,7 @@ protected:
     }
     void Look(float yaw) { rig.root->transform().SetEulerAngles({0.0f, yaw, 0.0f}); }
     void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void Press() {
         app.input().PressButton("Interact");

@@ -11,6 +11,7 @@
 #include "engine/rigidbody.h"
 #include "engine/text.h"
 #include "interaction/rotating_door.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -64,7 +65,7 @@ struct DoorWorld {
     static Vector3 Away() { return {0.0f, 0.9f, -5.0f}; }
     static Vector3 InFront() { return {0.0f, 0.9f, -0.6f}; }
     void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void WalkTo(Vector3 where) {
         walker->transform().SetPosition(where);

@@ -11,6 +11,7 @@
 #include "engine/audio_source.h"
 #include "engine/collider.h"
 #include "engine/mathf.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -26,11 +27,10 @@ protected:
     void SetUp() override { Frames(); }
 
     void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void RunFor(double seconds) {
-        double end = app.time().time + seconds - 1e-6;
-        while (app.time().time < end) app.RunFrame(kFrame);
+        wendrimar::testing::RunForGameTime(app, seconds, kFrame);
     }
     double Now() const { return app.time().time; }
     float Yaw() const { return door.transform().localEulerAngles().y; }

@@ -11,6 +11,7 @@
 #include "engine/audio_source.h"
 #include "engine/highlight_effect.h"
 #include "engine/text.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -26,7 +27,7 @@ protected:
 
     void SetUp() override { Frames(); }
     void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void Slide() {
         shelf.InteractWithObject();
@@ -75,7 +76,7 @@ TEST_F(TranslatingDoorTest, WhichSoundsASlidePlays) {
         {true, true, {"Door Open", "Door Closed"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.playSfx << c.changeClips);
+        SCOPED_TRACE(::testing::Message() << c.playSfx << c.changeClips);
         engine::Application local;
         TranslatingDoor& s = RoomsTestScene::BuildShelf(local, "Shelf", nullptr, {});
         s._playSfxEffects = c.playSfx;

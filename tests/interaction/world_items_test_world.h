@@ -21,6 +21,7 @@
 #include "interaction/pickable_key_cube.h"
 #include "interaction/pickable_lighter.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar::testing {
 
@@ -73,11 +74,10 @@ struct WorldItemsWorld {
         Frames(2);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(frame);
+        RunFrames(app, count, frame);
     }
     void RunFor(double seconds) {
-        const double end = app.time().time + seconds - 1e-9;
-        while (app.time().time < end) app.RunFrame(frame);
+        RunForGameTime(app, seconds, frame);
     }
 
     GameplayManager& run() { return *GameplayManager::Instance(app); }

@@ -26,6 +26,7 @@
 #include "gameplay/room_manager.h"
 #include "interaction/hide_in_closet_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -84,11 +85,10 @@ struct MonsterWorld {
         }
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, n, kFrame);
     }
     void RunFor(double seconds) {
-        const double end = app.time().time + seconds - 1e-6;
-        while (app.time().time < end) app.RunFrame(kFrame);
+        wendrimar::testing::RunForGameTime(app, seconds, kFrame);
     }
     engine::Collider& PlayerCollider() { return *player->PlayerCollider(); }
     void Contact() {

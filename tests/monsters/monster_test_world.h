@@ -17,6 +17,7 @@
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar::testing {
 
@@ -69,12 +70,11 @@ struct MonsterWorld {
     std::function<void(MonsterWorld&)> afterManager;
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kMonsterFrame);
+        RunFrames(app, count, kMonsterFrame);
     }
     // Runs frames until `seconds` more game time has passed.
     void RunFor(double seconds) {
-        const double end = app.time().time + seconds - 1e-6;
-        while (app.time().time < end) app.RunFrame(kMonsterFrame);
+        RunForGameTime(app, seconds, kMonsterFrame);
     }
     // Runs frames until `done` holds, at most `seconds` of game time; false when it never did.
     bool RunUntil(const std::function<bool()>& done, double seconds) {

@@ -17,6 +17,7 @@
 #include "publishing/remote_test_world.h"
 #include "startup/consents_manager.h"
 #include "startup/direct_ads_manager.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -62,8 +63,7 @@ protected:
     }
     // Runs until `seconds` of game time have passed, in frames of 0.25 s.
     void RunFor(double seconds) {
-        const double end = app.time().time + seconds;
-        while (app.time().time + 1e-9 < end) app.RunFrame(0.25);
+        wendrimar::testing::RunForGameTime(app, seconds, 0.25);
     }
     std::size_t Gets() {
         std::lock_guard<std::mutex> hold(lock);

@@ -9,6 +9,7 @@
 #include "content/start_up_systems.h"
 #include "engine/application.h"
 #include "engine/web_client.h"
+#include "support/frames.h"
 
 namespace wendrimar::testing {
 
@@ -54,8 +55,7 @@ public:
         app.RunFrame(0.0);
     }
     void Run(double seconds, double dt = 0.1) {
-        const double end = app.time().unscaledTime + seconds;
-        while (app.time().unscaledTime + 1e-9 < end) app.RunFrame(dt);
+        RunForRealTime(app, seconds, dt);
     }
 
     engine::Application app;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "support/frames.h"
 
 namespace sdk {
 namespace {
@@ -22,7 +23,7 @@ protected:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void RunUntil(double realTime) {
         while (app.time().unscaledTime + 1e-9 < realTime) app.RunFrame(kFrame);

@@ -11,6 +11,7 @@
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/text_cipher_error.h"
 #include "startup/text_encryptor.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -37,7 +38,7 @@ struct AdsWorld {
 
     double Now() const { return app.time().unscaledTime; }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void RunUntil(double realTime) {
         while (Now() + kEpsilon < realTime) app.RunFrame(kFrame);

@@ -8,6 +8,7 @@
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -38,8 +39,7 @@ struct AdsWorld {
     AdsWorld() : AdsWorld([](engine::Preferences&) {}) {}
 
     void Run(double seconds, double dt = 0.1) {
-        const double end = app.time().realtimeSinceStartup() + seconds;
-        while (app.time().realtimeSinceStartup() + 1e-9 < end) app.RunFrame(dt);
+        wendrimar::testing::RunForRealTime(app, seconds, dt);
     }
     State& state() { return *State::Instance(app); }
     MediationAdsManager& mediation() { return *MediationAdsManager::Instance(app); }

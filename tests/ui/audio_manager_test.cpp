@@ -17,6 +17,7 @@
 #include "engine/preferences.h"
 #include "engine/transform.h"
 #include "ui/audio_sfx_player.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -35,11 +36,10 @@ protected:
         return built;
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.RunFrame(kFrame);
+        wendrimar::testing::RunFrames(app, count, kFrame);
     }
     void RunFor(double seconds) {
-        const double end = app.time().unscaledTime + seconds - 1e-9;
-        while (app.time().unscaledTime < end) app.RunFrame(kFrame);
+        wendrimar::testing::RunForRealTime(app, seconds, kFrame);
     }
     float Db(const char* parameter) {
         float value = 1234.0f;

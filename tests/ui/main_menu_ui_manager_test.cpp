@@ -23,6 +23,7 @@
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -62,8 +63,7 @@ struct MenuWorld {
     MainMenuUIManager& menu() { return *MainMenuUIManager::Instance(app); }
     double Now() const { return app.time().time; }
     void RunFor(double seconds) {
-        const double end = app.time().unscaledTime + seconds - 1e-9;
-        while (app.time().unscaledTime < end) app.RunFrame(kFrame);
+        wendrimar::testing::RunForRealTime(app, seconds, kFrame);
     }
     // Game time at which `done` first holds, running at most `limit` seconds of real time.
     template <class F>

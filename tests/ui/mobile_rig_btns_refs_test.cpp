@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/application.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -34,9 +35,7 @@ struct MobileRigBtnsRefsTest : ::testing::Test {
     }
     // Runs frames until `seconds` of game time have passed since now.
     void RunFor(double seconds) {
-        double until = app.time().time + seconds;
-        for (int guard = 0; app.time().time < until - 1e-9 && guard < 100000; ++guard)
-            app.RunFrame(kFrame);
+        wendrimar::testing::RunForGameTime(app, seconds, kFrame);
     }
     bool Hidden() const { return !jump.activeSelf() && !run.activeSelf(); }
     bool Shown() const { return jump.activeSelf() && run.activeSelf(); }
