@@ -36,6 +36,8 @@ void Application::RunFrame(double realDeltaSeconds) {
     input_.Latch();
     // Replies reach the game here, between frames, in the order they were asked for.
     web_->DeliverReplies();
+    // The fixed point: calls posted from other threads (and what timed posters have due by now).
+    posted_.RunPosted(time_.unscaledTime);
     // 2. Starts of everything that became ready since the last frame.
     RunPendingStarts();
     // 3. Fixed steps: FixedUpdate, physics, its events, routines waiting for a fixed step.

@@ -13,8 +13,6 @@
 #include "engine/preferences.h"
 #include "engine/text.h"
 #include "gameplay/gameplay_manager.h"
-#include "interaction/pickable_flashlight.h"
-#include "interaction/pickable_lighter.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
 #include "engine/text.h"
+#include "publishing/new_rating_manager.h"
 
 namespace wendrimar {
 
@@ -65,9 +66,13 @@ int TutoTipsUIManager::DrawTipIndex() {
     return index;
 }
 
+// Without a live rating manager (a test scene, `--scene Gameplay`) the request is recorded, as the
+// run manager records its own.
 void TutoTipsUIManager::RequestGameRating() {
-    // The rating prompts are not part of the game yet: the request is recorded as the run
-    // manager records its own, and whoever adds them answers it.
+    if (NewRatingManager* rating = NewRatingManager::Instance(App())) {
+        rating->RequestGameRating(nullptr, true, nullptr);
+        return;
+    }
     App().trace().Record("services", "RequestGameRating",
                          {{"manager", "NewRatingManager"}, {"delivered", "false"}});
 }
