@@ -21,8 +21,10 @@ void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, b
 // Lifecycle
 
 void MoreGBtnActivator::Start() {
-    if (!_moreGBtn) _moreGBtn = engine::Ref<engine::Button>(gameObject().GetComponent<engine::Button>());
-    if (!_moreGImage) _moreGImage = engine::Ref<engine::Image>(gameObject().GetComponent<engine::Image>());
+    if (!_moreGBtn)
+        _moreGBtn = engine::Ref<engine::Button>(gameObject().GetComponent<engine::Button>());
+    if (!_moreGImage)
+        _moreGImage = engine::Ref<engine::Image>(gameObject().GetComponent<engine::Image>());
     if (engine::Button* button = _moreGBtn.Get()) button->SetInteractable(false);
     if (engine::Image* image = _moreGImage.Get()) image->SetEnabled(false);
     SetAllActive(_additionalObjsArray, false);

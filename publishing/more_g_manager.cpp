@@ -45,7 +45,9 @@ void MoreGManager::AfterMetadataGrabbing(const MoreGManagerMetaData& section) {
     FetchMoreGamesList();
 }
 
-void MoreGManager::OnMetaDataGrabFail() { _isCrossPromotionON = false; }
+void MoreGManager::OnMetaDataGrabFail() {
+    _isCrossPromotionON = false;
+}
 
 // A refused list name fetches nothing and is not retried: the same name would be refused again.
 void MoreGManager::FetchMoreGamesList() {
@@ -119,8 +121,7 @@ engine::Routine MoreGManager::DownloadPromotedImage(GameData game) {
 }
 
 void MoreGManager::CheckPromotedImagesReady() {
-    if (allGames && !allGames->allData.empty() &&
-        downloadedImages.size() == promotableGames.size())
+    if (allGames && !allGames->allData.empty() && downloadedImages.size() == promotableGames.size())
         hasGrabbedData = true;
     if (!hasGrabbedData && readyChecks < maxReadyChecks) {
         ++readyChecks;

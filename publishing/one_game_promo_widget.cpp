@@ -18,7 +18,8 @@ namespace wendrimar {
 void OneGamePromoWidget::Awake() {
     if (engine::GameObject* content = _contentObj.Get()) content->SetActive(false);
     const bool iOS = App().settings().platform() == engine::RuntimePlatform::IPhonePlayer;
-    if (engine::Image* cta = _CTAImage.Get()) cta->SetSprite(iOS ? _iOSCTASprite : _androidCTASprite);
+    if (engine::Image* cta = _CTAImage.Get())
+        cta->SetSprite(iOS ? _iOSCTASprite : _androidCTASprite);
 }
 
 void OneGamePromoWidget::Start() {
@@ -29,9 +30,13 @@ void OneGamePromoWidget::Start() {
         waitRoutine = StartCoroutine(WaitForPromoOn());
 }
 
-void OneGamePromoWidget::OnDisable() { StopRoutines(); }
+void OneGamePromoWidget::OnDisable() {
+    StopRoutines();
+}
 
-void OneGamePromoWidget::OnDestroy() { StopRoutines(); }
+void OneGamePromoWidget::OnDestroy() {
+    StopRoutines();
+}
 
 // -----------------------------------------------------------------------------------------------
 // Steps

@@ -19,10 +19,14 @@ namespace wendrimar {
 // -----------------------------------------------------------------------------------------------
 // Lifecycle
 
-void PanelMoreGUser::OnEnable() { FillMoreGamesSpots(); }
+void PanelMoreGUser::OnEnable() {
+    FillMoreGamesSpots();
+}
 
 // A closed panel stops looking: the next opening looks again at once.
-void PanelMoreGUser::OnDisable() { CancelInvoke("FillMoreGamesSpots"); }
+void PanelMoreGUser::OnDisable() {
+    CancelInvoke("FillMoreGamesSpots");
+}
 
 std::function<void()> PanelMoreGUser::FindInvokable(std::string_view methodName) {
     static const engine::InvokeTable<PanelMoreGUser> table{
@@ -96,8 +100,8 @@ void PanelMoreGUser::FillMoreGamesSpots() {
 }
 
 void PanelMoreGUser::FillSpot(engine::GameObject& spot, const GameData& game) {
-    engine::SpritePtr picture = engine::LoadSpriteFromFile(
-        App().files(), DownloadedPictures::FileOf(game.textureFullName));
+    engine::SpritePtr picture =
+        engine::LoadSpriteFromFile(App().files(), DownloadedPictures::FileOf(game.textureFullName));
     if (engine::Button* button = spot.GetComponent<engine::Button>()) {
         button->onClick.RemoveAllListeners();
         engine::Ref<PanelMoreGUser> self(*this);

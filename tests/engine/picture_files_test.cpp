@@ -111,7 +111,8 @@ protected:
 };
 
 TEST_F(LoadSpriteFromFileTest, ASavedPictureComesBackWholeWithItsPivotAtTheBottomLeft) {
-    ASSERT_TRUE(files_.WriteBytes("pictures/board.png", PictureEncoder::EncodePng(Checkerboard(6, 4))));
+    ASSERT_TRUE(
+        files_.WriteBytes("pictures/board.png", PictureEncoder::EncodePng(Checkerboard(6, 4))));
     SpritePtr sprite = LoadSpriteFromFile(files_, "pictures/board.png");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->name, "pictures/board.png");
@@ -159,8 +160,10 @@ TEST(BareFileNameTest, OnlyPlainNamesOfAtMost64SafeCharactersPass) {
 }
 
 TEST(BareFileNameTest, PictureExtensionsInAnyCase) {
-    for (const char* name : {"a.png", "a.PNG", "a.jpg", "b.JpEg"}) EXPECT_TRUE(HasPictureExtension(name)) << name;
-    for (const char* name : {"preferences.sqlite", "metaProgressData.json", ".png", "png", "a.png.tmp", "a."})
+    for (const char* name : {"a.png", "a.PNG", "a.jpg", "b.JpEg"})
+        EXPECT_TRUE(HasPictureExtension(name)) << name;
+    for (const char* name :
+         {"preferences.sqlite", "metaProgressData.json", ".png", "png", "a.png.tmp", "a."})
         EXPECT_FALSE(HasPictureExtension(name)) << name;
 }
 
@@ -170,7 +173,8 @@ TEST_F(LoadSpriteFromFileTest, FilesInListsOnlyTheRegularFilesOfThatFolder) {
     ASSERT_TRUE(files_.WriteText("pictures/deeper/c.png", "c"));
     ASSERT_TRUE(files_.WriteText("outside.png", "o"));
     fs::create_symlink(folder_.path() / "outside.png", folder_.path() / "pictures/link.png");
-    EXPECT_EQ(files_.FilesIn("pictures"), (std::vector<std::string>{"pictures/a.png", "pictures/b.png"}));
+    EXPECT_EQ(files_.FilesIn("pictures"),
+              (std::vector<std::string>{"pictures/a.png", "pictures/b.png"}));
     EXPECT_TRUE(files_.FilesIn("missing").empty());
     EXPECT_TRUE(files_.FilesIn("..").empty());
     fs::create_directory_symlink(folder_.path() / "pictures", folder_.path() / "linked");

@@ -80,9 +80,10 @@ TEST_F(MoreGManagerTest, APictureThatComesLateIsSeenAtTheNextQuarterSecondCheck)
 }
 
 TEST_F(MoreGManagerTest, AFailedPictureKeepsTheListFromEverBeingReadyAndTheChecksStopAt51Seconds) {
-    world_.Serve(MoreGamesTestWorld::kListPath,
-                 MoreGamesTestWorld::List({MoreGamesTestWorld::Entry("a.png", true, "/p/a.png"),
-                                           MoreGamesTestWorld::Entry("b.png", true, "/p/gone.png")}));
+    world_.Serve(
+        MoreGamesTestWorld::kListPath,
+        MoreGamesTestWorld::List({MoreGamesTestWorld::Entry("a.png", true, "/p/a.png"),
+                                  MoreGamesTestWorld::Entry("b.png", true, "/p/gone.png")}));
     world_.ServePicture("/p/a.png");
     GrabSection();
     world_.Run(50.9);
@@ -151,12 +152,13 @@ TEST_F(MoreGManagerTest, AListThatDoesNotParseEndsTheAttemptWithoutChecksOrRetri
 }
 
 TEST_F(MoreGManagerTest, EntriesWhosePictureNameIsNoBareFileNameAreSkippedEntirely) {
-    world_.Serve(MoreGamesTestWorld::kListPath,
-                 MoreGamesTestWorld::List({MoreGamesTestWorld::Entry("../x.png", true, "/p/x.png"),
-                                           MoreGamesTestWorld::Entry("a/b.png", true, "/p/b.png"),
-                                           MoreGamesTestWorld::Entry("", true, "/p/e.png"),
-                                           MoreGamesTestWorld::Entry("../y.png", false, "/p/y.png"),
-                                           MoreGamesTestWorld::Entry("ok.png", true, "/p/ok.png")}));
+    world_.Serve(
+        MoreGamesTestWorld::kListPath,
+        MoreGamesTestWorld::List({MoreGamesTestWorld::Entry("../x.png", true, "/p/x.png"),
+                                  MoreGamesTestWorld::Entry("a/b.png", true, "/p/b.png"),
+                                  MoreGamesTestWorld::Entry("", true, "/p/e.png"),
+                                  MoreGamesTestWorld::Entry("../y.png", false, "/p/y.png"),
+                                  MoreGamesTestWorld::Entry("ok.png", true, "/p/ok.png")}));
     for (const char* path : {"/p/x.png", "/p/b.png", "/p/e.png", "/p/ok.png"})
         world_.ServePicture(path);
     ASSERT_TRUE(world_.app.files().WriteText("y.png", "the game's own"));

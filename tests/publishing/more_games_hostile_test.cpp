@@ -42,9 +42,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             res.set_content(MoreGamesTestWorld::Picture(10), "image/png");
         });
-        Route("/MoreGames/Android-MoreGames.json", [](httplib::Response& res) {
-            res.set_content(HostileList(), "application/json");
-        });
+        Route("/MoreGames/Android-MoreGames.json",
+              [](httplib::Response& res) { res.set_content(HostileList(), "application/json"); });
         server_.Start();
         RemoteOrigin::Use(app_, server_.Url(""));
         app_.web().settings().timeoutSeconds = 0.5;
@@ -52,14 +51,14 @@ protected:
 
     // Records the request as it comes in (a silent answer never completes), then answers.
     void Route(const std::string& path, std::function<void(httplib::Response&)> answer) {
-        server_.server().Get(path, [this, path, answer](const httplib::Request&,
-                                                        httplib::Response& res) {
-            {
-                std::lock_guard<std::mutex> hold(lock_);
-                asked_.push_back(path);
-            }
-            answer(res);
-        });
+        server_.server().Get(path,
+                             [this, path, answer](const httplib::Request&, httplib::Response& res) {
+                                 {
+                                     std::lock_guard<std::mutex> hold(lock_);
+                                     asked_.push_back(path);
+                                 }
+                                 answer(res);
+                             });
     }
 
     static std::string HostileList() {
@@ -109,8 +108,9 @@ TEST_F(MoreGamesHostileTest, OnlyTheSoundEntryLandsAndTheListNeverCountsAsReady)
     EXPECT_EQ(catalogue.readyChecks, 200);
     EXPECT_EQ(catalogue.downloadedImages.size(), 1u) << "only ok.png";
     EXPECT_EQ(catalogue.PROMOTABLE_GAMESDATA().size(), 5u) << "the bare names";
-    EXPECT_EQ(DataFiles(), (std::vector<std::string>{"downloaded-pictures/ok.png",
-                                                     "metaProgressData.json", "preferences.sqlite"}));
+    EXPECT_EQ(DataFiles(),
+              (std::vector<std::string>{"downloaded-pictures/ok.png", "metaProgressData.json",
+                                        "preferences.sqlite"}));
     EXPECT_EQ(app_.files().ReadText("preferences.sqlite"), "keep");
     EXPECT_EQ(app_.files().ReadText("metaProgressData.json"), "keep");
     // The foreign schemes never left the machine; the refused names asked for nothing.
@@ -122,7 +122,8 @@ TEST_F(MoreGamesHostileTest, OnlyTheSoundEntryLandsAndTheListNeverCountsAsReady)
 
 TEST_F(MoreGamesHostileTest, ARefusedListNameAsksTheServerForNothing) {
     auto& catalogue = app_.CreateGameObject("MoreGames").AddComponent<MoreGManager>();
-    catalogue.AfterMetadataGrabbing(MoreGamesTestWorld::SectionOn("../MoreGames/Android-MoreGames.json"));
+    catalogue.AfterMetadataGrabbing(
+        MoreGamesTestWorld::SectionOn("../MoreGames/Android-MoreGames.json"));
     Run(20.0);
     EXPECT_TRUE(Asked().empty());
     EXPECT_FALSE(catalogue.allGames);

@@ -195,3 +195,38 @@ TEST_F(MoreGamesPanelTest, ClosingWhileAnInterstitialIsReadyClosesWhenTheAdIsOve
 
 }  // namespace
 }  // namespace wendrimar
+
+namespace wendrimar {
+namespace {
+
+// The store page comes from a downloaded list: only web addresses and store pages open.
+TEST_F(MoreGamesPanelTest, ATappedGameOpensOnlyWebAddressesAndStorePages) {
+    struct Case {
+        const char* link;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"market://details?id=com.example.other", true},
+        {"https://store.example/other", true},
+        {"javascript:alert(1)", false},
+        {"file:///data/preferences.sqlite", false},
+        {"intent://details#Intent;scheme=market;end", false},
+        {"market://details?id=com.example.other&referrer=x", false},
+    };
+    MakeReady({});
+    world_.Run(0.3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        std::vector<GameData> games = Games(1);
+        games[0].destinationLink = c.link;
+        MakeReady(games);
+        ASSERT_EQ(ui().Click(kButton), Click::Ok);
+        const std::size_t before = app().settings().openedAddresses().size();
+        ASSERT_EQ(ui().Click(Spot(1)), Click::Ok);
+        EXPECT_EQ(app().settings().openedAddresses().size(), before + (c.opens ? 1 : 0));
+        ASSERT_EQ(ui().Click(std::string(kPanel) + "/CloseBtn"), Click::Ok);
+    }
+}
+
+}  // namespace
+}  // namespace wendrimar

@@ -10,8 +10,8 @@
 #include "content/more_games_menu.h"
 #include "engine/application.h"
 #include "engine/canvas.h"
-#include "engine/game_object.h"
 #include "engine/file_store.h"
+#include "engine/game_object.h"
 #include "engine/picture_encoder.h"
 #include "engine/web_client.h"
 #include "publishing/more_g_manager_meta_data.h"
@@ -36,9 +36,11 @@ public:
                 call.url.rfind(origin, 0) == 0 ? call.url.substr(origin.size()) : call.url;
             auto it = replies_.find(path);
             if (it == replies_.end())
-                return engine::WebResult{engine::WebResult::Outcome::HttpError, 404, "", "", nullptr};
-            const auto outcome = it->second.status / 100 == 2 ? engine::WebResult::Outcome::Success
-                                                              : engine::WebResult::Outcome::HttpError;
+                return engine::WebResult{engine::WebResult::Outcome::HttpError, 404, "", "",
+                                         nullptr};
+            const auto outcome = it->second.status / 100 == 2
+                                     ? engine::WebResult::Outcome::Success
+                                     : engine::WebResult::Outcome::HttpError;
             return engine::WebResult{outcome, it->second.status, it->second.body, "", nullptr};
         });
     }
@@ -78,9 +80,9 @@ public:
     // One list entry as the document writes it.
     static std::string Entry(const std::string& name, bool promoted, const std::string& picture,
                              const std::string& link = "market://details?id=com.example.other") {
-        return std::string("{\"gameIdentifier\": \"") + name + "\", \"gameState\": " +
-               (promoted ? "true" : "false") + ", \"textureFullName\": \"" + name +
-               "\", \"advertisingImageLink\": \"" + picture + "\", \"destinationLink\": \"" +
+        return std::string("{\"gameIdentifier\": \"") + name +
+               "\", \"gameState\": " + (promoted ? "true" : "false") + ", \"textureFullName\": \"" +
+               name + "\", \"advertisingImageLink\": \"" + picture + "\", \"destinationLink\": \"" +
                link + "\"}";
     }
     static std::string List(const std::vector<std::string>& entries) {

@@ -137,6 +137,19 @@ TEST_F(OneGamePromoTest, AFailedFetchTurnsThePromotionOffAndEmptiesItsTexts) {
     EXPECT_FALSE(Shown());
 }
 
+// The store page comes from the downloaded document: a link that is no web address or store page
+// opens nothing.
+TEST_F(OneGamePromoTest, TheCallToActionOpensNoForeignScheme) {
+    world_.BuildMenu();
+    world_.ServePicture(kPicturePath);
+    OneGamePromoMetaData section = SectionOn();
+    section.TargetAppStoreLink = "javascript:location='file:///data/preferences.sqlite'";
+    manager().AfterMetadataGrabbing(section);
+    ASSERT_TRUE(SecondsUntilShown(3.0));
+    ASSERT_EQ(ui().Click(std::string(kContent) + "/PromoCTABtn"), engine::UiDriver::Result::Ok);
+    EXPECT_TRUE(app().settings().openedAddresses().empty());
+}
+
 TEST_F(OneGamePromoTest, OnAnIPhoneTheCallToActionShowsTheIOSPicture) {
     app().settings().SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     world_.BuildMenu();
