@@ -22,6 +22,9 @@ constexpr const char* kGet = "SELECT type, value FROM prefs WHERE key = ?1";
 constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kRemoveAll = "DELETE FROM prefs";
 
+// As SQLite's own automatic checkpoint would: a journal this long is folded back in.
+constexpr int kCheckpointPages = 1000;
+
 constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeFloat = "float";
 constexpr const char* kTypeString = "string";
@@ -244,7 +247,9 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path path, Log& log, Trace
     Open();
 }
 
-SqlitePreferences::~SqlitePreferences() = default;
+SqlitePreferences::~SqlitePreferences() {
+    checkpointer_.reset();  // the last connection to close folds the journal in
+}
 
 bool SqlitePreferences::Put(std::string_view key, const Value& value) {
     return Attempt("write " + std::string(key),
@@ -270,10 +275,18 @@ bool SqlitePreferences::RemoveAll() {
 
 void SqlitePreferences::Flush() {
     if (!connection_ || !persistent_) return;
-    // Fold the journal into the main file so the file alone holds everything. Passive: it never
-    // waits for another reader, and a checkpoint that cannot finish now loses nothing.
+    // Fold the journal into the main file so the file alone holds everything, now: whoever
+    // calls Save wants the file to stand alone when it returns (the game itself never does
+    // during play). Passive: it never waits for another reader, and a checkpoint that cannot
+    // finish now loses nothing.
     sqlite3_wal_checkpoint_v2(connection_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                               nullptr);
+}
+
+int SqlitePreferences::OnJournalGrown(void* self, sqlite3*, const char*, int pages) {
+    auto* store = static_cast<const SqlitePreferences*>(self);
+    if (pages >= kCheckpointPages && store->checkpointer_) store->checkpointer_->Request();
+    return SQLITE_OK;
 }
 
 template <class Operation>
@@ -310,12 +323,20 @@ void SqlitePreferences::Open() const {
 }
 
 bool SqlitePreferences::Connect(Failure& failure) const {
+    checkpointer_.reset();
     connection_ = Connection::Connect(path_.string(), failure);
     persistent_ = connection_ != nullptr;
+    if (persistent_) {
+        // Taking the journal's hook turns SQLite's own checkpoints on this connection off.
+        checkpointer_ = std::make_unique<SqlitePreferencesCheckpointer>(path_);
+        sqlite3_wal_hook(connection_->db, &SqlitePreferences::OnJournalGrown,
+                         const_cast<SqlitePreferences*>(this));
+    }
     return persistent_;
 }
 
 void SqlitePreferences::Replace(const Failure& failure) const {
+    checkpointer_.reset();  // its connection is on the file about to move aside
     connection_.reset();
     persistent_ = false;
     if (!SetAside(failure)) {

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "engine/preferences.h"
+#include "engine/sqlite_preferences_checkpointer.h"
+
+struct sqlite3;
 
 namespace engine {
 
@@ -13,7 +16,9 @@ namespace engine {
 // transaction, so a write is in the journal file by the time the call returns. That survives the
 // game being killed at any point (the operating system still holds the data); what it does not
 // promise is the last few writes across a power cut, which costs an fsync per write to promise
-// and would stall the frame on every coin picked up.
+// and would stall the frame on every coin picked up. Folding the journal back into the file
+// (which syncs) runs off the game's thread once the journal has grown to a thousand pages; only
+// an explicit Save folds it in on the spot.
 //
 // A damaged or unreadable file (not a database, failed integrity check, a table we do not know)
 // is renamed to `<name>.damaged-<n>` (with any journal left beside it), an Error line says so,
@@ -29,6 +34,8 @@ public:
     ~SqlitePreferences() override;
 
     const std::filesystem::path& Path() const { return path_; }
+    // The thread that folds the journal in; null while the store runs in memory. For tests.
+    SqlitePreferencesCheckpointer* checkpointerForTests() const { return checkpointer_.get(); }
     // False while the store runs in memory because its file could not be opened.
     bool IsPersistent() const { return persistent_; }
 
@@ -57,6 +64,10 @@ private:
     // A read can find the file damaged and has to replace the connection, hence mutable.
     mutable std::unique_ptr<Connection> connection_;
     mutable bool persistent_ = false;
+    // For the file connection_ has open; goes before it does.
+    mutable std::unique_ptr<SqlitePreferencesCheckpointer> checkpointer_;
+
+    static int OnJournalGrown(void* self, sqlite3* db, const char* database, int pages);
 };
 
 }  // namespace engine

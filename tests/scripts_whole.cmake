@@ -5,3 +5,8 @@ add_test(NAME script.whole-game
                  --data-dir ${CMAKE_BINARY_DIR}/script-data-whole-game --fresh --quiet
                  --serve ${CMAKE_CURRENT_SOURCE_DIR}/content/remote
                  --map ${CMAKE_BINARY_DIR}/whole-game-map.svg)
+# Caught once by each kind of monster, from the checkpoint of room 50.
+add_test(NAME script.deaths
+         COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/deaths.play
+                 --data-dir ${CMAKE_BINARY_DIR}/script-data-deaths --fresh --from-checkpoint 50
+                 --quiet --scene Gameplay)

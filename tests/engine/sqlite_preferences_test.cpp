@@ -249,5 +249,23 @@ TEST_F(SqlitePreferencesTest, SaveFoldsTheJournalIntoTheFile) {
     EXPECT_EQ(copy.GetString("name"), "Ada");
 }
 
+// A long run of writes grows the journal past the checkpoint mark; the journal is folded into
+// the file by the store's own thread, and the file alone then holds the keys written before.
+TEST_F(SqlitePreferencesTest, AGrownJournalIsFoldedInOffTheCallersThread) {
+    SqlitePreferences prefs(path(), log_);
+    ASSERT_NE(prefs.checkpointerForTests(), nullptr);
+    const std::string filler(3000, 'x');  // about a page a write
+    for (int i = 0; i < 1200 && prefs.checkpointerForTests()->completed() == 0; ++i) {
+        prefs.SetString("key" + std::to_string(i), filler);
+        if (i % 100 == 99) prefs.checkpointerForTests()->WaitForTests();
+    }
+    prefs.checkpointerForTests()->WaitForTests();
+    EXPECT_GE(prefs.checkpointerForTests()->completed(), 1);
+    fs::copy_file(path(), folder_ / "copy.sqlite");
+    SqlitePreferences copy(folder_ / "copy.sqlite", log_);
+    EXPECT_EQ(copy.GetString("key0"), filler);
+    EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front().text;
+}
+
 }  // namespace
 }  // namespace engine
