@@ -102,6 +102,7 @@ void GameRunner::SetUpDevice(std::ostream& err) {
     // On the simulated clock every reply lands in the frame after its request, however long the
     // machine took; paced to the wall clock, replies land when they come.
     app_->web().settings().waitForReplies = !options_.realtime;
+    app_->posted().SetWaitForDue(!options_.realtime);
     if (!options_.serve.empty()) {
         std::vector<std::filesystem::path> folders(options_.serve.begin(), options_.serve.end());
         publisher_ = std::make_unique<LoopbackPublisher>(folders, err);

@@ -87,6 +87,9 @@ private:
     Step Catch(const ScriptCommand& c);
     Step AppPause(const ScriptCommand& c);
     Step Ads(const ScriptCommand& c);
+    // The direct ad network (script_runner_direct_ads.cpp).
+    Step DirectAds(const ScriptCommand& c);
+    Finding ExpectBanner(std::string_view what, const Args& a);
     Step Quit(const ScriptCommand& c);
     // The network, the tracking prompt and the consent component (script_runner_services.cpp).
     Step Services(const ScriptCommand& c);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "engine/audio_mixer.h"
 #include "engine/debug_draw.h"
@@ -316,6 +317,8 @@ void Application::RunFrame(double realDeltaSeconds) {
     input_.Latch();
     // Replies reach the game here, between frames, in the order they were asked for.
     web_->DeliverReplies();
+    // The fixed point: calls posted from other threads (and what timed posters have due by now).
+    posted_.RunPosted(time_.unscaledTime);
     // 2. Starts of everything that became ready since the last frame.
     RunPendingStarts();
     // 3. Fixed steps: FixedUpdate, physics, its events, routines waiting for a fixed step.
@@ -535,6 +538,26 @@ void Application::SetApplicationPause(bool paused) {
     for (auto& go : RootObjects())
         for (Component* c : go->GetComponentsInChildren<Component>(false))
             SafeCall(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    const auto listeners = pauseListeners_;
+    for (const auto& [id, listener] : listeners) {
+        try {
+            listener(paused);
+        } catch (const std::exception& e) {
+            log_.Error(std::string("Pause listener failed: ") + e.what());
+        } catch (...) {
+            log_.Error("Pause listener failed");
+        }
+    }
+}
+
+int Application::AddPauseListener(std::function<void(bool paused)> listener) {
+    const int id = nextPauseListener_++;
+    pauseListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Application::RemovePauseListener(int id) {
+    std::erase_if(pauseListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Application::Quit() {

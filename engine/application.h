@@ -11,8 +11,10 @@
 #include "engine/context.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/local_clock.h"
 #include "engine/log.h"
 #include "engine/object_registry.h"
+#include "engine/post_queue.h"
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/scheduler.h"
@@ -74,6 +76,11 @@ public:
     const ApplicationSettings& settings() const { return settings_; }
     WebClient& web() { return *web_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // Calls posted from any thread, run at the frame's fixed point (docs/engine.md).
+    PostQueue& posted() { return posted_; }
+    // The device's date and time.
+    LocalClock& localClock() { return localClock_; }
+    const LocalClock& localClock() const { return localClock_; }
 
     float timeScale() const { return time_.timeScale; }
     void SetTimeScale(float scale);
@@ -113,6 +120,9 @@ public:
     // The frame, in the engine's fixed order. `realDeltaSeconds` is the real time since the last.
     void RunFrame(double realDeltaSeconds);
     void SetApplicationPause(bool paused);
+    // Services that are no component hear of pauses here, after the components. Main thread.
+    int AddPauseListener(std::function<void(bool paused)> listener);
+    void RemovePauseListener(int id);
     void Quit();
 
     // Lifecycle calls go through here so that a failure ends only that call.
@@ -142,11 +152,13 @@ private:
 
     Log log_;
     Trace trace_;
+    PostQueue posted_{log_};  // before the context: what the context holds may post until it goes
     std::filesystem::path dataFolder_;
     bool temporaryDataFolder_ = false;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<FileStore> files_;
     Time time_;
+    LocalClock localClock_{time_};
     Input input_;
     Random random_;
     Context context_;
@@ -185,6 +197,8 @@ private:
     double fixedAccumulator_ = 0.0;
     bool releasePending_ = false;  // something left the registry and waits to be freed
     bool quitting_ = false;
+    std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
+    int nextPauseListener_ = 1;
 };
 
 }  // namespace engine

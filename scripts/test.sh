@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test,
-# with g++ and again with clang; then a short fuzzing round of every reader of outside input and
-# a few rounds of killing the game mid-run; last, builds the release preset and runs each
-# benchmark program once, for a moment only, so that neither the optimised build nor the
-# benchmarks can break unseen.
+# with g++ and again with clang; runs the thread tests under ThreadSanitizer; then a short fuzzing
+# round of every reader of outside input and a few rounds of killing the game mid-run; last,
+# builds the release preset and runs each benchmark program once, for a moment only, so that
+# neither the optimised build nor the benchmarks can break unseen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,6 +13,13 @@ ctest --preset dev
 cmake --preset clang >/dev/null
 cmake --build --preset clang
 ctest --preset clang
+# The thread tests once more under ThreadSanitizer, which AddressSanitizer cannot stand in for:
+# only the test program is built, and only the tests named "...ThreadTest" and the main-thread
+# dispatcher's run.
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+TSAN_OPTIONS="halt_on_error=1" build/tsan/wendrimar_tests \
+  --gtest_filter='*ThreadTest.*:MainThreadDispatcher*' --gtest_brief=1
 bash scripts/fuzz.sh 5
 bash scripts/sigkill.sh 3 build/dev/app/wendrimar
 

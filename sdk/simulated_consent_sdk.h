@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@ class Application;
 }
 
 namespace sdk {
+
+class SdkThread;
 
 // An error the consent component reports, with its own description.
 struct ConsentError {
@@ -25,8 +29,9 @@ using OptionalConsentError = std::optional<ConsentError>;
 //     (`consent update ok|error|hold`);
 //   - how the form ends: completed or with an error (`consent form ok|error`);
 //   - how the privacy-options form ends: closed or with an error (`consent options ok|error`).
-// It answers on the main thread (held updates when the script lets them go) and records every
-// call, traced as "sdk".
+// It answers from the network's own thread (sdk/sdk_thread.h) through the post queue, in the
+// frame after the call (held updates when the script lets them go), and records every call,
+// traced as "sdk". The game calls it on the main thread; what the thread changes is locked.
 class SimulatedConsentSdk {
 public:
     enum class UpdateMode { Ok, Error, Hold };
@@ -35,7 +40,10 @@ public:
     using UpdateCallback = std::function<void(OptionalConsentError)>;
     using FormCallback = std::function<void(OptionalConsentError)>;
 
-    explicit SimulatedConsentSdk(engine::Application& app) : app_(&app) {}
+    explicit SimulatedConsentSdk(engine::Application& app);
+    ~SimulatedConsentSdk();
+    SimulatedConsentSdk(const SimulatedConsentSdk&) = delete;
+    SimulatedConsentSdk& operator=(const SimulatedConsentSdk&) = delete;
     static SimulatedConsentSdk& Of(engine::Application& app);
 
     // --- What the game calls -----------------------------------------------------------------
@@ -56,14 +64,20 @@ public:
 
     // --- What was asked -------------------------------------------------------------------------
     int updates() const { return updates_; }
-    int formsShown() const { return formsShown_; }
-    int privacyOptionsFormsShown() const { return optionsFormsShown_; }
+    int formsShown() const;
+    int privacyOptionsFormsShown() const;
     std::size_t heldUpdates() const { return held_.size(); }
 
 private:
-    void Answer(UpdateCallback& callback);
+    // Schedules the answer on the network's thread; it reaches `callback` through the post queue.
+    void Answer(UpdateCallback callback);
+    void Answered(const std::string& traceLine, const UpdateCallback& callback,
+                  const OptionalConsentError& error);
 
     engine::Application* app_;
+    std::shared_ptr<SdkThread> thread_;
+    mutable std::mutex
+        lock_;  // what the network's thread changes: updated_, obtained_, the form counts
     bool required_ = false;
     bool updated_ = false;
     bool obtained_ = false;

@@ -1,11 +1,17 @@
-// The single instance, start-up and what the remote metadata sets. The consent steps are in
-// direct_ads_manager_consent.cpp.
+// The single instance, start-up, what the remote metadata sets and the log. The consent steps are
+// in direct_ads_manager_consent.cpp, the app-open ad and the banner in their own files.
 #include "startup/direct_ads_manager.h"
+
+#include <exception>
 
 #include "engine/application.h"
 #include "engine/preferences.h"
 #include "engine/single_instance.h"
 #include "publishing/app_open_ads_meta_data.h"
+#include "sdk/simulated_direct_ads_sdk.h"
+#include "startup/text_cipher_settings.h"
+#include "startup/text_decryptor.h"
+#include "ui/build_log.h"
 
 namespace wendrimar {
 
@@ -15,7 +21,18 @@ DirectAdsManager* DirectAdsManager::Instance(engine::Application& app) {
 
 void DirectAdsManager::Awake() {
     if (!engine::RegisterInstance(*this, engine::InstancePolicy::kPersistentFirst)) return;
+    engine::Ref<DirectAdsManager> self(this);
+    appStateSubscription_ =
+        sdk::SimulatedDirectAdsSdk::Of(App()).SubscribeAppState([self](sdk::DirectAppState state) {
+            if (DirectAdsManager* manager = self.Get()) manager->OnAppStateChanged(state);
+        });
     AppOpenAdShownAtStartUp = false;
+}
+
+void DirectAdsManager::OnDestroy() {
+    if (appStateSubscription_ == 0) return;
+    sdk::SimulatedDirectAdsSdk::Of(App()).UnsubscribeAppState(appStateSubscription_);
+    appStateSubscription_ = 0;
 }
 
 void DirectAdsManager::Start() {
@@ -53,17 +70,46 @@ void DirectAdsManager::OnMetaDataGrabFail() {
     if (!sdkInitialized) CheckConsentAndInitMobileAds();
 }
 
-bool DirectAdsManager::IsAppOpenAdAvailable() const {
-    return sdkInitialized && appOpenAdLoaded_;
+// -----------------------------------------------------------------------------------------------
+// Units and the log
+
+std::optional<std::string> DirectAdsManager::DecipherUnit(const std::string& enciphered,
+                                                          std::string_view what) {
+    if (enciphered.empty()) {
+        // The built-in banner unit is empty on purpose: no remote unit, no banner.
+        App().trace().Record("ads", "no " + std::string(what) + " unit: nothing is requested");
+        return std::nullopt;
+    }
+    try {
+        const TextDecryptor decryptor(App().context().Get<TextCipherSettings>());
+        return decryptor.DecryptText(enciphered);
+    } catch (const std::exception& e) {
+        App().log().Warning("The " + std::string(what) + " unit does not decipher (" + e.what() +
+                            "): nothing is requested");
+        return std::nullopt;
+    }
 }
 
-void DirectAdsManager::ShowAppOpenAd() {
-    if (!sdkInitialized || !_appOpenAdsSystemIsON) return;
-    if (!IsAppOpenAdAvailable()) {
-        App().log().Error("App open ad is not ready yet.");
-        return;
-    }
-    App().trace().Record("ads", "direct app-open ad shown");
+std::string DirectAdsManager::WithPaidValue(std::string text, const sdk::DirectAdValue& value) {
+    // "{0}" is the value in the network's unit, "{1}" its currency.
+    const auto put = [&text](const std::string& mark, const std::string& with) {
+        if (const auto at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), with);
+    };
+    put("{0}", std::to_string(value.valueMicros));
+    put("{1}", value.currencyCode);
+    return text;
+}
+
+// BuildLog keeps nothing; the trace keeps the same texts for whoever reads the run.
+void DirectAdsManager::LogInfo(const std::string& text) {
+    BuildLog::Info(text);
+    App().trace().Record("ads", text);
+}
+
+void DirectAdsManager::LogError(const std::string& text) {
+    BuildLog::Error(text);
+    App().trace().Record("ads", text, {{"level", "error"}});
 }
 
 }  // namespace wendrimar

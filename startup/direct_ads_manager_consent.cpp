@@ -5,10 +5,10 @@
 
 #include "engine/application.h"
 #include "engine/preferences.h"
+#include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/consents_manager.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/main_thread_dispatcher.h"
-#include "startup/mediation_ads_state_manager.h"
 
 namespace wendrimar {
 
@@ -121,44 +121,15 @@ void DirectAdsManager::AfterConsentFormDismissed(const sdk::OptionalConsentError
 }
 
 void DirectAdsManager::InitTheMobileAdsSdk() {
-    // The direct network's ads (app-open and banner) come with their own work; until then the
-    // SDK's start is a line in the trace and it reports ready at once.
-    App().trace().Record("ads", "direct ad network initialise");
-    OnSdkInitialized();
+    engine::Ref<DirectAdsManager> self(this);
+    sdk::SimulatedDirectAdsSdk::Of(App()).Initialize([self] {
+        if (DirectAdsManager* manager = self.Get()) manager->OnSdkInitialized();
+    });
 }
 
 void DirectAdsManager::OnSdkInitialized() {
     sdkInitialized = true;
-    if (bannerWanted) ShowBanner();
-}
-
-// -----------------------------------------------------------------------------------------------
-// Banner
-
-void DirectAdsManager::InitializeAndShowBannerAd() {
-    bannerWanted = true;
-    if (sdkInitialized)
-        ShowBanner();
-    else
-        CheckConsentAndInitMobileAds();
-}
-
-void DirectAdsManager::DestroyBannerView() {
-    bannerWanted = false;
-    if (!bannerShown_) return;
-    bannerShown_ = false;
-    App().trace().Record("ads", "direct banner destroyed");
-}
-
-void DirectAdsManager::ShowBanner() {
-    // Ads held off for this run (the remote settings turned them off) get no banner either.
-    if (const MediationAdsStateManager* state = MediationAdsStateManager::Instance(App());
-        state != nullptr && state->adsInitBlocked)
-        return;
-    if (bannerShown_) return;
-    bannerShown_ = true;
-    App().trace().Record("ads",
-                         "direct banner shown at position " + std::to_string(bannerPosition));
+    LoadAppOpenAd();
 }
 
 void DirectAdsManager::RunOnMainThread(std::function<void()> step, bool switchOn) {

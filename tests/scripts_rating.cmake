@@ -19,3 +19,7 @@ add_test(NAME script.in-app-review
                  --data-dir ${CMAKE_BINARY_DIR}/script-data-in-app-review --fresh --quiet
                  --serve ${CMAKE_CURRENT_SOURCE_DIR}/content/remote/variants/in-app-review
                  --serve ${CMAKE_CURRENT_SOURCE_DIR}/content/remote)
+add_test(NAME script.rating-ios
+         COMMAND wendrimar play --script ${WENDRIMAR_RATING_SCRIPTS}/rating-ios.play
+                 --data-dir ${CMAKE_BINARY_DIR}/script-data-rating-ios --fresh --quiet --platform ios
+                 --serve ${CMAKE_CURRENT_SOURCE_DIR}/content/remote)

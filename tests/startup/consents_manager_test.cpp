@@ -145,7 +145,8 @@ TEST_F(ConsentsManagerTest, TheSettingsReplyIsAppliedOnlyWhenItIsARecord) {
 
 TEST_F(ConsentsManagerTest, ALateReplyStillRestylesAPopUpAskedForAfterIt) {
     Answer(200, "{\"useNormalStylePopUp\":false,\"forceAcceptPopupToContinue\":false}");
-    app.web().settings().replyDelaySeconds = 6.0;
+    // Later than the consent step's answer, which lands in the frame after the 5 s wait ends.
+    app.web().settings().replyDelaySeconds = 7.0;
     Boot();
     ASSERT_GT(RunUntilNextScene(0.5), 0);
     EXPECT_FALSE(consents().RemoteGdprDataGrabbed());
@@ -266,6 +267,9 @@ TEST_F(ConsentsManagerTest, TheConsentFormStepAnswersEveryWaitingRequestOnceAndT
     EXPECT_EQ(consent.formsShown(), 1);
     EXPECT_EQ(app.prefs().GetInt(DirectAdsManager::kPlayerIsInEeaPrefKey), 1);
     EXPECT_EQ(Events("event \"GDPR_MyPopUp_SHOWN\""), 1);
+    // The network reports its start-up a moment later, from its own thread.
+    for (int i = 0; i < 100 && !DirectAdsManager::Instance(app)->isSdkInitialized(); ++i)
+        app.RunFrame(0.02);
     EXPECT_TRUE(DirectAdsManager::Instance(app)->isSdkInitialized());
 }
 

@@ -74,7 +74,7 @@ TEST(DirectAdsManagerTest, AFailedUpdateStillStartsTheSdk) {
     world.app.settings().SetReachable(true);
     DirectAdsManager& ads = *DirectAdsManager::Instance(world.app);
     ads.CheckConsentAndInitMobileAds();
-    world.Run(0.5);
+    world.Run(1.0);  // the update's answer, then the network's start-up report
     EXPECT_TRUE(ads.isSdkInitialized());
     EXPECT_FALSE(ads.isConsentInitInProgress());
 }

@@ -96,6 +96,9 @@ TEST(GDPROptionsBtnControllerTest, TheFormClosingStartsTheSdkAndTheBannerEitherW
         PrivacyMenuWorld world;
         world.app.prefs().SetInt(DirectAdsManager::kPlayerIsInEeaPrefKey, 1);
         world.Open();
+        // "wendrimar/direct/banner/remote", enciphered: the built-in banner unit is empty.
+        world.ads().SetSpecialDirectRemoteData(true, "O30EOjs2E6jra2Q7z3x/GouJrxWq2YYlmICMgyd3Zyc=",
+                                               true);
         world.ads().InitializeAndShowBannerAd();
         world.Run(2);
         ASSERT_FALSE(world.ads().isSdkInitialized());
@@ -103,7 +106,7 @@ TEST(GDPROptionsBtnControllerTest, TheFormClosingStartsTheSdkAndTheBannerEitherW
 
         sdk::SimulatedConsentSdk::Of(world.app).SetPrivacyOptionsFormFails(formFails);
         ASSERT_EQ(world.ui.Click(PrivacyMenuWorld::kMenuOptions), engine::UiDriver::Result::Ok);
-        world.Run(4);  // the form's answer and the SDK's may come in later frames
+        world.Run(150);  // the dismissal, the network's start-up, the banner's poll and load
         EXPECT_TRUE(world.ads().isSdkInitialized()) << "form fails " << formFails;
         EXPECT_TRUE(world.ads().isBannerShown()) << "form fails " << formFails;
     }

@@ -19,6 +19,8 @@
 #include "gameplay/gameplay_manager_test_support.h"
 #include "publishing/remote_special_game_flags.h"
 #include "sdk/simulated_mediation_sdk.h"
+#include "publishing/app_open_ads_meta_data.h"
+#include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
@@ -462,6 +464,51 @@ TEST(MainMenuUIManagerTest, EachOpeningPanelCountsTheAppOpenChanceDownWhileNoAdI
     }
     EXPECT_FALSE(direct.AppOpenAdShownAtStartUp);
     EXPECT_TRUE(w.app.trace().EventsOfKind("ads").empty());
+}
+
+struct ScheduleCase {
+    const char* name;
+    int frequency;
+    int noAdUntilOpening;  // no ad loads before this opening
+    std::vector<int> shownAt;
+};
+
+// The direct network started with app-open ads on; an ad is in hand at every opening unless the
+// case holds it back. Each opening lasts long enough for a shown ad to close and the next to load.
+TEST(MainMenuUIManagerTest, TheOpeningPanelShowsAppOpenAdsOnTheMenusSchedule) {
+    const ScheduleCase cases[] = {
+        {"every third", 3, 0, {1, 4, 7, 10}},
+        {"frequency 0", 0, 0, {1}},
+        {"no ad at openings 1 and 2", 3, 3, {3, 6, 9}},
+    };
+    for (const ScheduleCase& c : cases) {
+        MenuWorld w;
+        engine::GameObject& ads = w.app.CreateGameObject("DirectAds");
+        DirectAdsManager& direct = ads.AddComponent<DirectAdsManager>();
+        sdk::SimulatedDirectAdsSdk& network = sdk::SimulatedDirectAdsSdk::Of(w.app);
+        network.SetFill(c.noAdUntilOpening == 0);
+        AppOpenAdsMetaData section;
+        section.ActivateAppOpenAds = true;
+        section.AppOpenInMainMenuFreq = c.frequency;
+        w.RunFor(0.1);
+        direct.AfterMetadataGrabbing(section, false);
+        w.RunFor(2.0);
+        std::vector<int> shownAt;
+        for (int opening = 1; opening <= 10; ++opening) {
+            if (opening == c.noAdUntilOpening) {
+                network.SetFill(true);
+                direct.InitTheMobileAdsSdk();  // another start-up report: the next load
+                w.RunFor(2.0);
+            }
+            const std::size_t before = network.CountCalls("AppOpenAd.Show");
+            w.Open();
+            w.WaitForMenu();
+            if (network.CountCalls("AppOpenAd.Show") > before) shownAt.push_back(opening);
+            w.RunFor(4.0);  // a shown ad closes and the next one loads
+        }
+        EXPECT_EQ(shownAt, c.shownAt) << c.name;
+        EXPECT_TRUE(direct.AppOpenAdShownAtStartUp) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+# The direct ad network: app-open ads, its banner, and the mediation banner beside it, each from a
+# fresh start on a variant of the sample metadata document.
+set(WENDRIMAR_DIRECTADS_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts)
+set(WENDRIMAR_DIRECTADS_REMOTE ${CMAKE_CURRENT_SOURCE_DIR}/content/remote)
+foreach(name IN ITEMS app-open direct-banner mediation-banner)
+  if(name STREQUAL "app-open")
+    set(variant app-open)
+  elseif(name STREQUAL "direct-banner")
+    set(variant ads-direct-banner)
+  else()
+    set(variant ads-mediation-banner)
+  endif()
+  add_test(NAME script.${name}
+           COMMAND wendrimar play --script ${WENDRIMAR_DIRECTADS_SCRIPTS}/${name}.play
+                   --data-dir ${CMAKE_BINARY_DIR}/script-data-${name} --fresh --quiet
+                   --serve ${WENDRIMAR_DIRECTADS_REMOTE}/variants/${variant}
+                   --serve ${WENDRIMAR_DIRECTADS_REMOTE})
+endforeach()
