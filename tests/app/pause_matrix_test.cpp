@@ -181,6 +181,27 @@ std::vector<Way> Ways() {
                     kMenuUp + "wait 61\nnet off\nexpect within 11 shown \"ServersSync/NoInternetPopUp\"\n"
                               "expect time-scale 0\nnet on\nexpect within 11 hidden \"ServersSync/NoInternetPopUp\"\n",
                     kMenuPlayable});
+    // The star pop-up, from the menu's rate-us button: enough stars for the store, too few, not now
+    // (after the interstitial it asks for).
+    const std::string stars = "Rating/RatingPopUp";
+    const std::string openStars = kMenuUp + "click \"MainMenuCanvas/MenuPanel/RateUsBtn\"\nexpect shown " + Q(stars) +
+                                  "\nexpect time-scale 0\nwait 1\n";
+    for (const char* star : {"Star3", "Star2"})
+        ways.push_back({std::string("rating-stars/submit-") + star, Start::Menu,
+                        openStars + "click " + Q(stars + "/" + star) + "\nclick " + Q(stars + "/SubmitBtn") +
+                            "\nexpect hidden " + Q(stars) + "\n",
+                        kMenuPlayable});
+    ways.push_back({"rating-stars/not-now", Start::Menu,
+                    openStars + "click " + Q(stars + "/NotNowBtn") + "\nexpect within 10 hidden " + Q(stars) + "\n",
+                    kMenuPlayable});
+    // Over a game over, once the play time asks for it (the rating lives with the menu's kept objects).
+    ways.push_back({"rating-stars/not-now-over-a-game-over", Start::Menu,
+                    kMenuUp + kMenuPlayable + "click \"MainMenuCanvas/VideoHolder/SkipBtn\"\nwait-room 1 10\nwait 600\ncatch\nwait-shown " + Q(kGameOver) + "\nexpect shown " + Q(stars) +
+                        "\nexpect time-scale 0\nwait 1\nclick " + Q(stars + "/NotNowBtn") +
+                        "\nexpect within 10 hidden " + Q(stars) + "\nexpect time-scale 1\n" +
+                        "wait-shown " + Q(kGameOver + "/NoThanksBtn") + " 7\nclick " + Q(kGameOver + "/NoThanksBtn") +
+                        "\nexpect within 30 hidden " + Q(kGameOver) + "\n",
+                    "wait-room 1 20\n" + kWalkInRoom1});
     for (const char* answer : {"AgreeBtn", "DisagreeBtn"})
         ways.push_back({std::string("notice-box/") + answer, Start::Menu,
                         kMenuUp + "notice show\nexpect shown \"MainMenuCanvas/PpNoticeBox\"\nclick \"MainMenuCanvas/PpNoticeBox/" +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -158,6 +159,26 @@ TEST_F(PlayCommandTest, DemoStartsOverWithoutASavedCheckpoint) {
         PlayRun run = Play({"--data-dir", DataDir(), "--demo", "--quiet"});
         EXPECT_EQ(run.exitCode, 0) << run.err;
     }
+}
+
+}  // namespace
+}  // namespace wendrimar
+
+namespace wendrimar {
+namespace {
+
+// The downloaded pictures are the game's too: a fresh start forgets them with the saved game, and
+// leaves what is not the game's alone.
+TEST_F(PlayCommandTest, AFreshStartForgetsTheDownloadedPicturesToo) {
+    std::filesystem::create_directories(folder_.path() / "downloaded-pictures");
+    WriteDataFile("downloaded-pictures/wendrimar-two.png", "picture");
+    WriteDataFile("downloaded-pictures/OneGamePromIcon.png", "picture");
+    WriteDataFile("notes.txt", "the player's own");
+    PlayRun run = Play({"--data-dir", DataDir(), "--frames", "2", "--fresh", "--quiet"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "downloaded-pictures/wendrimar-two.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "downloaded-pictures/OneGamePromIcon.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "notes.txt"));
 }
 
 }  // namespace

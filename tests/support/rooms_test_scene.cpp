@@ -1,11 +1,14 @@
 #include "support/rooms_test_scene.h"
 
 #include "content/exit_door_template.h"
+#include "content/run_manager_template.h"
+#include "content/touch_interface_template.h"
 #include "gameplay/layers.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/box_collider.h"
 #include "engine/camera.h"
+#include "engine/canvas.h"
 #include "engine/highlight_effect.h"
 #include "engine/light.h"
 #include "engine/rigidbody.h"
@@ -130,10 +133,6 @@ RoomsTestScene::Hotel RoomsTestScene::BuildHotel(engine::Application& app, int c
     BuildScope scope(app);
     Hotel hotel;
 
-    engine::GameObject& runObject = app.CreateGameObject("GameplayManager");
-    auto& run = runObject.AddComponent<GameplayManager>();
-    hotel.run = run;
-
     for (int n = 1; n <= count; ++n) {
         std::string roomName = "Room " + std::to_string(n);
         engine::GameObject& roomObject = app.CreateGameObject(roomName);
@@ -164,17 +163,10 @@ RoomsTestScene::Hotel RoomsTestScene::BuildHotel(engine::Application& app, int c
         RoomDoor& roomDoor = *door.gameObject().GetComponent<RoomDoor>();
         room._roomExitDoor = door;
 
-        if (!hotel.rooms.empty()) {
-            RoomManager& previous = *hotel.rooms.back();
-            room._previousRoomManager = previous;
-            previous._nextRoomManager = room;
-        }
         hotel.rooms.push_back(room);
         hotel.roomDoors.push_back(roomDoor);
         if (n > activeRooms) roomObject.SetActive(false);
     }
-    run._allRoomsManagers = hotel.rooms;
-
     // A stand-in for the player: what the rooms look at is a tagged collider on a kinematic body,
     // which tests move by setting its position, and the registered player controller.
     engine::GameObject& player = app.CreateGameObject("Player");
@@ -194,8 +186,16 @@ RoomsTestScene::Hotel RoomsTestScene::BuildHotel(engine::Application& app, int c
     mover.SetPlayerRotationBlocked(true);
     mover.SetCanReadPlayerInputs(false);
     mover._isHeadBobEnabled = false;
-    run._playerMoveController = mover;
     hotel.player = player;
+
+    // The run manager of every gameplay scene, with the touch interface and game-over panel it
+    // holds.
+    engine::GameObject& canvasObject = app.CreateGameObject("GameplayCanvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    MobileRigBtnsRefs& rig = TouchInterfaceTemplate::Build(app, canvasObject.transform());
+    const RunManagerTemplate::GameOverPanel gameOver =
+        RunManagerTemplate::BuildGameOverPanel(app, canvasObject.transform());
+    hotel.run = RunManagerTemplate::Build(app, {mover, rig, gameOver, hotel.rooms});
     return hotel;
 }
 

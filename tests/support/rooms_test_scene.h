@@ -61,7 +61,8 @@ public:
         engine::Ref<engine::Text> prompt;
     };
 
-    // A row of rooms, the run manager that lists them, and a stand-in player.
+    // A row of rooms, a stand-in player, and the run manager that lists them, built as in every
+    // gameplay scene (with its touch interface and game-over panel).
     struct Hotel {
         std::vector<engine::Ref<RoomManager>> rooms;   // element i is room i + 1
         std::vector<engine::Ref<RoomDoor>> roomDoors;  // on the exit door of room i + 1
