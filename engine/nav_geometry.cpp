@@ -1,36 +1,10 @@
 #include "engine/nav_geometry.h"
 
-#include <bit>
 #include <stdexcept>
 
-#include "engine/nav_mesh_builder.h"
+#include "engine/nav_geometry_key.h"
 
 namespace engine {
-
-namespace {
-
-// FNV-1a, 64 bits, fed byte by byte in little-endian order so the key does not depend on the
-// machine that computes it.
-class Fnv1a {
-public:
-    void Byte(std::uint8_t b) {
-        state_ ^= b;
-        state_ *= 0x100000001b3ull;
-    }
-    void U32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
-    void Float(float f) {
-        // -0 and +0 bake the same mesh, so they hash the same.
-        U32(f == 0.0f ? 0u : std::bit_cast<std::uint32_t>(f));
-    }
-    std::uint64_t Value() const { return state_; }
-
-private:
-    std::uint64_t state_ = 0xcbf29ce484222325ull;
-};
-
-}  // namespace
 
 void NavGeometry::AddTriangle(Vector3 a, Vector3 b, Vector3 c, NavArea area) {
     const int base = static_cast<int>(vertices_.size());
@@ -78,22 +52,12 @@ void NavGeometry::AddMesh(const std::vector<Vector3>& vertices, const std::vecto
 }
 
 std::uint64_t NavGeometry::Hash(const NavMeshSettings& settings) const {
-    Fnv1a h;
-    h.U32(NavMeshBuilder::kBakeVersion);
-    h.U32(static_cast<std::uint32_t>(vertices_.size()));
-    for (const Vector3& v : vertices_) {
-        h.Float(v.x);
-        h.Float(v.y);
-        h.Float(v.z);
-    }
-    h.U32(static_cast<std::uint32_t>(indices_.size()));
-    for (int index : indices_) h.U32(static_cast<std::uint32_t>(index));
-    for (NavArea area : areas_) h.Byte(static_cast<std::uint8_t>(area));
-    for (float f : {settings.agentRadius, settings.agentHeight, settings.maxClimb,
-                    settings.maxSlope, settings.cellSize, settings.cellHeight, settings.tileSize}) {
-        h.Float(f);
-    }
-    return h.Value();
+    NavGeometryKey key(vertices_.size());
+    for (const Vector3& v : vertices_) key.Vertex(v);
+    key.IndexCount(indices_.size());
+    for (int index : indices_) key.Index(index);
+    for (NavArea area : areas_) key.Area(area);
+    return key.Finish(settings);
 }
 
 }  // namespace engine

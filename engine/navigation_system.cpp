@@ -1,6 +1,7 @@
 #include "engine/navigation_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "engine/application.h"
 #include "engine/box_collider.h"
 #include "engine/file_store.h"
+#include "engine/nav_geometry_key.h"
 
 namespace engine {
 
@@ -27,11 +29,6 @@ constexpr int kBoxFaces[12][3] = {
     {0, 4, 6}, {0, 6, 2}, {4, 5, 7}, {4, 7, 6}, {0, 2, 3}, {0, 3, 1},
 };
 
-bool HasWalkable(const NavGeometry& geometry) {
-    const auto& areas = geometry.Areas();
-    return std::find(areas.begin(), areas.end(), NavArea::Walkable) != areas.end();
-}
-
 }  // namespace
 
 NavigationSystem::NavigationSystem(Application& app) : app_(app) {}
@@ -41,18 +38,23 @@ NavigationSystem::~NavigationSystem() = default;
 void NavigationSystem::Rebuild() {
     ++version_;
     try {
-        NavGeometry geometry = CollectGeometry();
-        if (!HasWalkable(geometry)) {
+        const std::vector<const BoxCollider*> boxes = LevelBoxes();
+        const bool walkable = std::any_of(boxes.begin(), boxes.end(), [this](const BoxCollider* b) {
+            return AreaOf(*b) == NavArea::Walkable;
+        });
+        if (!walkable) {
             mesh_.reset();
             return;
         }
-        const std::uint64_t hash = geometry.Hash(settings_);
+        // Keyed straight from the boxes: a start that finds its mesh in hand or in the cache never
+        // copies the level's triangles.
+        const std::uint64_t hash = KeyOf(boxes);
         // A reload of the same scene: the mesh in hand is the one the cache would give.
         if (mesh_ && mesh_->Hash() == hash && mesh_->Settings() == settings_) return;
         mesh_.reset();
         const std::string name = CacheFileName(hash);
         mesh_ = LoadCached(hash, name);
-        if (!mesh_) mesh_ = BakeAndCache(geometry, name);
+        if (!mesh_) mesh_ = BakeAndCache(GeometryOf(boxes), name);
     } catch (const std::exception& e) {
         // The game goes on without a mesh: agents then walk straight, nothing crashes.
         mesh_.reset();
@@ -60,14 +62,42 @@ void NavigationSystem::Rebuild() {
     }
 }
 
-NavGeometry NavigationSystem::CollectGeometry() const {
-    NavGeometry geometry;
+NavGeometry NavigationSystem::CollectGeometry() const { return GeometryOf(LevelBoxes()); }
+
+std::uint64_t NavigationSystem::CacheKey() const { return KeyOf(LevelBoxes()); }
+
+std::vector<const BoxCollider*> NavigationSystem::LevelBoxes() const {
+    std::vector<const BoxCollider*> boxes;
     // Creation order, so the same scene always gives the same triangles and the same key.
-    for (BoxCollider* box : app_.FindObjectsOfType<BoxCollider>(true)) {
-        if (IsLeftOut(*box)) continue;
-        AddBox(geometry, *box);
-    }
+    for (BoxCollider* box : app_.FindObjectsOfType<BoxCollider>(true))
+        if (!IsLeftOut(*box)) boxes.push_back(box);
+    return boxes;
+}
+
+NavGeometry NavigationSystem::GeometryOf(const std::vector<const BoxCollider*>& boxes) const {
+    NavGeometry geometry;
+    for (const BoxCollider* box : boxes) AddBox(geometry, *box);
     return geometry;
+}
+
+std::uint64_t NavigationSystem::KeyOf(const std::vector<const BoxCollider*>& boxes) const {
+    // What GeometryOf would hold: every box gives its 8 corners and 12 triangles over them,
+    // numbered as kBoxFaces numbers them.
+    NavGeometryKey key(boxes.size() * 8);
+    std::array<Vector3, 8> corners;
+    for (const BoxCollider* box : boxes) {
+        Corners(*box, corners);
+        for (const Vector3& corner : corners) key.Vertex(corner);
+    }
+    key.IndexCount(boxes.size() * 36);
+    for (std::size_t b = 0; b < boxes.size(); ++b)
+        for (const auto& face : kBoxFaces)
+            for (int corner : face) key.Index(static_cast<int>(b * 8) + corner);
+    for (const BoxCollider* box : boxes) {
+        const NavArea area = AreaOf(*box);
+        for (int t = 0; t < 12; ++t) key.Area(area);
+    }
+    return key.Finish(settings_);
 }
 
 std::vector<Vector3> NavigationSystem::FindPath(Vector3 from, Vector3 to) {
@@ -91,9 +121,12 @@ bool NavigationSystem::IsLeftOut(const BoxCollider& box) const {
     return false;
 }
 
-void NavigationSystem::AddBox(NavGeometry& geometry, const BoxCollider& box) const {
-    const NavArea area =
-        walkableLayers_.Contains(box.gameObject().layer()) ? NavArea::Walkable : NavArea::Blocking;
+NavArea NavigationSystem::AreaOf(const BoxCollider& box) const {
+    return walkableLayers_.Contains(box.gameObject().layer()) ? NavArea::Walkable
+                                                              : NavArea::Blocking;
+}
+
+bool NavigationSystem::Corners(const BoxCollider& box, std::array<Vector3, 8>& corners) {
     // Placed as the physics places it: scale per axis (its sign ignored), then rotation.
     const Transform& t = box.transform();
     const Vector3 scale = t.lossyScale();
@@ -104,7 +137,6 @@ void NavigationSystem::AddBox(NavGeometry& geometry, const BoxCollider& box) con
     const Quaternion rotation = t.rotation();
     const Vector3 center = t.position() + rotation * Vector3::Scale(box.center(), scale);
 
-    std::vector<Vector3> corners(8);
     Vector3 lo = center, hi = center;
     for (int k = 0; k < 8; ++k) {
         const Vector3 local{(k & 1) ? half.x : -half.x, (k & 2) ? half.y : -half.y,
@@ -121,14 +153,24 @@ void NavigationSystem::AddBox(NavGeometry& geometry, const BoxCollider& box) con
     const bool aligned = std::all_of(corners.begin(), corners.end(), [&](const Vector3& c) {
         return onBounds(c.x, lo.x, hi.x) && onBounds(c.y, lo.y, hi.y) && onBounds(c.z, lo.z, hi.z);
     });
-    if (aligned) {
-        geometry.AddBox(lo, hi, area);
+    if (!aligned) return false;
+    // Exactly its bounds, corner k numbered as NavGeometry::AddBox numbers them.
+    for (int k = 0; k < 8; ++k)
+        corners[k] = {(k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z};
+    return true;
+}
+
+void NavigationSystem::AddBox(NavGeometry& geometry, const BoxCollider& box) const {
+    const NavArea area = AreaOf(box);
+    std::array<Vector3, 8> corners;
+    if (Corners(box, corners)) {
+        geometry.AddBox(corners[0], corners[7], area);
         return;
     }
     std::vector<int> indices;
     indices.reserve(36);
     for (const auto& face : kBoxFaces) indices.insert(indices.end(), {face[0], face[1], face[2]});
-    geometry.AddMesh(corners, indices, area);
+    geometry.AddMesh({corners.begin(), corners.end()}, indices, area);
 }
 
 std::optional<NavMesh> NavigationSystem::LoadCached(std::uint64_t hash, const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,8 +51,10 @@ public:
     // every scene build; a level that changed shape afterwards can call it again. When the
     // geometry is the same as the current mesh's, the mesh is kept as it is.
     void Rebuild();
-    // The level as it stands now: what Rebuild would bake.
+    // The level as it stands now: what Rebuild would bake, and the key that names its cache
+    // (always CollectGeometry().Hash(settings())).
     NavGeometry CollectGeometry() const;
+    std::uint64_t CacheKey() const;
 
     // The current mesh, or null when the scene has no walkable floor (menus) or the bake failed.
     NavMesh* mesh() { return mesh_ ? &*mesh_ : nullptr; }
@@ -78,6 +81,13 @@ private:
     int cacheLoadCount_ = 0;
 
     bool IsLeftOut(const BoxCollider& box) const;
+    std::vector<const BoxCollider*> LevelBoxes() const;
+    NavGeometry GeometryOf(const std::vector<const BoxCollider*>& boxes) const;
+    std::uint64_t KeyOf(const std::vector<const BoxCollider*>& boxes) const;
+    NavArea AreaOf(const BoxCollider& box) const;
+    // The box's corners in the world; true when it stands axis-aligned, and the corners are
+    // then exactly its bounds.
+    static bool Corners(const BoxCollider& box, std::array<Vector3, 8>& corners);
     void AddBox(NavGeometry& geometry, const BoxCollider& box) const;
     std::optional<NavMesh> LoadCached(std::uint64_t hash, const std::string& name);
     std::optional<NavMesh> BakeAndCache(const NavGeometry& geometry, const std::string& name);

@@ -191,6 +191,11 @@ TEST(NavigationSystemTest, TurnedBoxesAreTakenAsTheyStand) {
     app.RunFrame(kFrame);
     NavMesh* mesh = app.navigation().mesh();
     ASSERT_NE(mesh, nullptr);
+    // Keyed from the boxes without gathering their triangles, turned ones too: the key of the
+    // very geometry the mesh was baked from, so the cache keeps finding it.
+    EXPECT_EQ(app.navigation().CacheKey(),
+              app.navigation().CollectGeometry().Hash(app.navigation().settings()));
+    EXPECT_EQ(app.navigation().CacheKey(), mesh->Hash());
     const float reach = 0.3f;  // points this close to floor count as on it
     // The diamond reaches 4.24 m along the axes; its bounds' corner (3.9, 3.9) is off it.
     EXPECT_TRUE(mesh->SamplePosition({3.5f, 0, 0}, reach));
