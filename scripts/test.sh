@@ -15,11 +15,12 @@ cmake --build --preset clang
 ctest --preset clang
 # The thread tests once more under ThreadSanitizer, which AddressSanitizer cannot stand in for:
 # only the test program is built, and only the tests named "...ThreadTest" and the main-thread
-# dispatcher's run.
+# dispatcher's run, and the file and preference writers' threads.
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
 TSAN_OPTIONS="halt_on_error=1" build/tsan/wendrimar_tests \
-  --gtest_filter='*ThreadTest.*:MainThreadDispatcher*' --gtest_brief=1
+  --gtest_filter='*ThreadTest.*:MainThreadDispatcher*:FileStoreWriterTest.*:FileStoreBackgroundTest.*:SqlitePreferencesTest.AGrown*' \
+  --gtest_brief=1
 bash scripts/fuzz.sh 5
 bash scripts/sigkill.sh 3 build/dev/app/wendrimar
 
