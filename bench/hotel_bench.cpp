@@ -22,6 +22,7 @@
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
 #include "engine/application.h"
+#include "engine/file_store.h"
 #include "engine/navigation_system.h"
 
 namespace {
@@ -119,6 +120,7 @@ double TimedBuild(const std::filesystem::path& folder) {
     options.dataFolder = folder;
     engine::Application app(options);
     app.trace().SetKeepEvents(false);
+    app.files().SetWritesInBackground(true);  // as the game runs: the cache is written off the frame
     const auto start = Clock::now();
     LoadHotel(app);
     const double seconds = Seconds(Clock::now() - start);
@@ -171,6 +173,7 @@ void WalkingFrames(benchmark::State& state, const std::string& script, int check
         state.PauseTiming();
         engine::Application app;
         app.trace().SetKeepEvents(false);
+        app.files().SetWritesInBackground(true);  // as the game runs: saves off the frame
         std::string error;
         if (checkpoint != 0 && !wendrimar::CheckpointStart::Write(app, checkpoint, error)) {
             state.SkipWithError(error.c_str());
