@@ -52,7 +52,7 @@ public:
     Application& operator=(const Application&) = delete;
 
     // Services.
-    Time& time() { return time_; }
+    // Only the engine writes the clocks; the time scale has its own setter.
     const Time& time() const { return time_; }
     Input& input() { return input_; }
     Random& random() { return random_; }
@@ -140,7 +140,7 @@ private:
     void AwakenComponent(Component& component);
     void SetComponentEnabled(Component& component, bool enabled);
     void RunPendingStarts();
-    void RunPass(std::vector<Component*>& list, void (Component::*call)(), const char* what);
+    void RunPass(const std::vector<Component*>& list, void (Component::*call)(), const char* what);
     void RunFixedSteps();
     void ProcessDestroys();
     void MarkDestroying(GameObject& object);

@@ -52,4 +52,10 @@ std::optional<int> SceneManager::TakePending() {
     return p;
 }
 
+SceneManager::Builder SceneManager::BeginLoad(int buildIndex) {
+    const Entry& entry = scenes_.at(static_cast<std::size_t>(buildIndex));
+    active_ = {entry.name, buildIndex, nextHandle_++};
+    return entry.builder;
+}
+
 }  // namespace engine

@@ -38,13 +38,19 @@ public:
     const SceneInfo& GetActiveScene() const { return active_; }
     bool HasPendingLoad() const { return pending_.has_value(); }
 
+    // For the frame's last step: the load requested this frame, if any, taken so that the next
+    // frame starts with none.
+    std::optional<int> TakePending();
+    // Makes the scene at `buildIndex` (a valid index) the active one, as a new scene life, and
+    // returns (a copy of) the builder that fills it: a build may register more scenes. Called once the old scene's objects are gone, so that
+    // their OnDestroy still sees the old scene active.
+    Builder BeginLoad(int buildIndex);
+
 private:
-    friend class Application;
     struct Entry {
         std::string name;
         Builder builder;
     };
-    std::optional<int> TakePending();
     void Request(int buildIndex);
 
     Log& log_;

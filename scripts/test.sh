@@ -14,12 +14,12 @@ cmake --preset clang >/dev/null
 cmake --build --preset clang
 ctest --preset clang
 # The thread tests once more under ThreadSanitizer, which AddressSanitizer cannot stand in for:
-# only the test program is built, and only the tests named "...ThreadTest" and the main-thread
-# dispatcher's run.
+# only the test program is built, and only the tests named "...ThreadTest", the main-thread
+# dispatcher's and those of the two managers the direct network's thread reports to run.
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
 TSAN_OPTIONS="halt_on_error=1" build/tsan/wendrimar_tests \
-  --gtest_filter='*ThreadTest.*:MainThreadDispatcher*' --gtest_brief=1
+  --gtest_filter='*ThreadTest.*:MainThreadDispatcher*:DirectAds*:ConsentsManager*' --gtest_brief=1
 bash scripts/fuzz.sh 5
 bash scripts/sigkill.sh 3 build/dev/app/wendrimar
 

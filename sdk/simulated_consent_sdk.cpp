@@ -142,8 +142,8 @@ void SimulatedConsentSdk::ShowPrivacyOptionsForm(FormCallback callback) {
         if (fails) error = ConsentError{3, "privacy options form could not be shown"};
         app_->posted().Post(
             [this, error, callback] {
-                app_->trace().Record("sdk", error ? "privacy options form failed"
-                                                  : "privacy options form closed");
+                app_->trace().Record(
+                    "sdk", error ? "privacy options form failed" : "privacy options form closed");
                 if (callback) callback(error);
             },
             "privacy options form dismissed");

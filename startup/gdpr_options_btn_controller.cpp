@@ -38,9 +38,9 @@ void GDPROptionsBtnController::AfterPrivacyOptionsForm(const sdk::OptionalConsen
     DirectAdsManager* ads = DirectAdsManager::Instance(App());
     if (ads == nullptr) return;
     App().trace().Record("privacy", "the ads start again after the privacy options");
-    // The SDK's completion also puts the direct banner back when the remote ads section gives
-    // it the banner.
     ads->InitTheMobileAdsSdk();
+    // The banner comes back only when the remote ads section gives it to the direct network.
+    ads->CheckBannerStateAfterGdprOptions();
 }
 
 void GDPROptionsBtnController::SetButtonShown(bool shown) {

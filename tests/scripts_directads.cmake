@@ -16,3 +16,11 @@ foreach(name IN ITEMS app-open direct-banner mediation-banner)
                    --serve ${WENDRIMAR_DIRECTADS_REMOTE}/variants/${variant}
                    --serve ${WENDRIMAR_DIRECTADS_REMOTE})
 endforeach()
+# A second run on app-open.play's data folder: the saved switch starts the network early.
+add_test(NAME script.app-open-again
+         COMMAND wendrimar play --script ${WENDRIMAR_DIRECTADS_SCRIPTS}/app-open-again.play
+                 --data-dir ${CMAKE_BINARY_DIR}/script-data-app-open --quiet
+                 --serve ${WENDRIMAR_DIRECTADS_REMOTE}/variants/app-open
+                 --serve ${WENDRIMAR_DIRECTADS_REMOTE})
+set_tests_properties(script.app-open PROPERTIES FIXTURES_SETUP app_open_saved)
+set_tests_properties(script.app-open-again PROPERTIES FIXTURES_REQUIRED app_open_saved)

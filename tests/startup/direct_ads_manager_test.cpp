@@ -6,6 +6,7 @@
 #include "engine/preferences.h"
 #include "publishing/remote_test_world.h"
 #include "sdk/simulated_consent_sdk.h"
+#include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/main_thread_dispatcher.h"
 
 namespace wendrimar {
@@ -77,6 +78,27 @@ TEST(DirectAdsManagerTest, AFailedUpdateStillStartsTheSdk) {
     world.Run(1.0);  // the update's answer, then the network's start-up report
     EXPECT_TRUE(ads.isSdkInitialized());
     EXPECT_FALSE(ads.isConsentInitInProgress());
+}
+
+// Asked again while its routine runs, or once the network is up, the start-up does nothing more:
+// one consent update, one initialisation.
+TEST(DirectAdsManagerTest, TheConsentAndStartRoutineRunsOnceHoweverOftenItIsAskedFor) {
+    testing::RemoteTestWorld world;
+    world.app.settings().SetReachable(false);
+    world.Boot();
+    world.Run(0.2);
+    sdk::SimulatedConsentSdk& consent = sdk::SimulatedConsentSdk::Of(world.app);
+    const int updatesBefore = consent.updates();
+    world.app.settings().SetReachable(true);
+    DirectAdsManager& ads = *DirectAdsManager::Instance(world.app);
+    ads.CheckConsentAndInitMobileAds();
+    ads.CheckConsentAndInitMobileAds();
+    world.Run(1.0);
+    ASSERT_TRUE(ads.isSdkInitialized());
+    ads.CheckConsentAndInitMobileAds();
+    world.Run(1.0);
+    EXPECT_EQ(consent.updates() - updatesBefore, 1);
+    EXPECT_EQ(sdk::SimulatedDirectAdsSdk::Of(world.app).CountCalls("Initialize"), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/button.h"
 #include "sdk/simulated_consent_sdk.h"
+#include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/privacy_menu_world.h"
 
 namespace wendrimar {
@@ -89,26 +90,56 @@ TEST(GDPROptionsBtnControllerTest, HiddenWithoutTheDirectAdsManager) {
     EXPECT_FALSE(world.ui.IsShown(PrivacyMenuWorld::kMenuOptions));
 }
 
-// Whichever way the form closes, the ads SDK starts again and the wanted banner comes up (here
-// the banner was wanted while the device was offline, so neither had started).
-TEST(GDPROptionsBtnControllerTest, TheFormClosingStartsTheSdkAndTheBannerEitherWay) {
-    for (bool formFails : {false, true}) {
+struct RestartCase {
+    const char* name;
+    bool startedBefore;  // online, so the SDK and any wanted banner were up before the form
+    bool bannerWanted;
+    bool formFails;
+};
+
+// Whichever way the form closes, the ads SDK is started again, and a wanted banner is loaded
+// again (or for the first time, when the device was offline and neither had started); a banner
+// nobody wanted stays away.
+TEST(GDPROptionsBtnControllerTest, TheFormClosingStartsTheSdkAndTheWantedBannerEitherWay) {
+    const RestartCase cases[] = {
+        {"offline, banner, form closed", false, true, false},
+        {"offline, banner, form error", false, true, true},
+        {"started, banner, form closed", true, true, false},
+        {"started, banner, form error", true, true, true},
+        {"started, no banner, form error", true, false, true},
+    };
+    for (const RestartCase& c : cases) {
         PrivacyMenuWorld world;
         world.app.prefs().SetInt(DirectAdsManager::kPlayerIsInEeaPrefKey, 1);
         world.Open();
         // "wendrimar/direct/banner/remote", enciphered: the built-in banner unit is empty.
         world.ads().SetSpecialDirectRemoteData(true, "O30EOjs2E6jra2Q7z3x/GouJrxWq2YYlmICMgyd3Zyc=",
                                                true);
-        world.ads().InitializeAndShowBannerAd();
-        world.Run(2);
-        ASSERT_FALSE(world.ads().isSdkInitialized());
-        ASSERT_FALSE(world.ads().isBannerShown());
+        if (c.startedBefore) {
+            world.app.settings().SetReachable(true);
+            world.ads().CheckConsentAndInitMobileAds();
+        }
+        if (c.bannerWanted) world.ads().InitializeAndShowBannerAd();
+        world.Run(150);
+        ASSERT_EQ(world.ads().isSdkInitialized(), c.startedBefore) << c.name;
+        ASSERT_EQ(world.ads().isBannerShown(), c.startedBefore && c.bannerWanted) << c.name;
+        const sdk::SimulatedDirectAdsSdk& network = sdk::SimulatedDirectAdsSdk::Of(world.app);
+        const std::size_t initsBefore = network.CountCalls("Initialize");
+        const std::size_t loadsBefore = network.CountCalls("Banner.LoadAd");
 
-        sdk::SimulatedConsentSdk::Of(world.app).SetPrivacyOptionsFormFails(formFails);
+        sdk::SimulatedConsentSdk::Of(world.app).SetPrivacyOptionsFormFails(c.formFails);
         ASSERT_EQ(world.ui.Click(PrivacyMenuWorld::kMenuOptions), engine::UiDriver::Result::Ok);
         world.Run(150);  // the dismissal, the network's start-up, the banner's poll and load
-        EXPECT_TRUE(world.ads().isSdkInitialized()) << "form fails " << formFails;
-        EXPECT_TRUE(world.ads().isBannerShown()) << "form fails " << formFails;
+        EXPECT_TRUE(world.ads().isSdkInitialized()) << c.name;
+        EXPECT_EQ(network.CountCalls("Initialize"), initsBefore + 1) << c.name;
+        // A banner already up is loaded once more. (Offline, the banner's own wait for the SDK
+        // was still under way, so it loads too; that one is the manager's business.)
+        if (c.startedBefore) {
+            EXPECT_EQ(network.CountCalls("Banner.LoadAd"),
+                      loadsBefore + (c.bannerWanted ? 1u : 0u))
+                << c.name;
+        }
+        EXPECT_EQ(world.ads().isBannerShown(), c.bannerWanted) << c.name;
     }
 }
 

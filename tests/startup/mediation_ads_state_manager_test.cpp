@@ -33,7 +33,7 @@ struct AdsWorld {
             root.AddComponent<MediationAdsStateManager>();
         });
         app.scenes().LoadScene("Ads");
-        app.time().timeScale = timeScale;
+        app.SetTimeScale(timeScale);
         app.RunFrame(0.0);
     }
     AdsWorld() : AdsWorld([](engine::Preferences&) {}) {}
