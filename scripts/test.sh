@@ -15,11 +15,13 @@ cmake --build --preset clang
 ctest --preset clang
 # The thread tests once more under ThreadSanitizer, which AddressSanitizer cannot stand in for:
 # only the test program is built, and only the tests named "...ThreadTest", the main-thread
-# dispatcher's and those of the two managers the direct network's thread reports to run.
+# dispatcher's, those of the two managers the direct network's thread reports to, and the file
+# and preference writers' threads.
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
 TSAN_OPTIONS="halt_on_error=1" build/tsan/wendrimar_tests \
-  --gtest_filter='*ThreadTest.*:MainThreadDispatcher*:DirectAds*:ConsentsManager*' --gtest_brief=1
+  --gtest_filter='*ThreadTest.*:MainThreadDispatcher*:DirectAds*:ConsentsManager*:FileStoreWriterTest.*:FileStoreBackgroundTest.*:SqlitePreferencesTest.AGrown*' \
+  --gtest_brief=1
 bash scripts/fuzz.sh 5
 bash scripts/sigkill.sh 3 build/dev/app/wendrimar
 

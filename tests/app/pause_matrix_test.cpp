@@ -181,6 +181,12 @@ std::vector<Way> Ways() {
                     kMenuUp + "wait 61\nnet off\nexpect within 11 shown \"ServersSync/NoInternetPopUp\"\n"
                               "expect time-scale 0\nnet on\nexpect within 11 hidden \"ServersSync/NoInternetPopUp\"\n",
                     kMenuPlayable});
+    // The same pop-up over the hotel, a minute into a new game.
+    ways.push_back({"no-internet/connection-back-in-the-hotel", Start::Menu,
+                    kMenuUp + kMenuPlayable + "click \"MainMenuCanvas/VideoHolder/SkipBtn\"\nwait-room 1 10\nwait 61\n"
+                              "net off\nexpect within 11 shown \"ServersSync/NoInternetPopUp\"\nexpect time-scale 0\n"
+                              "net on\nexpect within 11 hidden \"ServersSync/NoInternetPopUp\"\n",
+                    kWalkInRoom1});
     // The star pop-up, from the menu's rate-us button: enough stars for the store, too few, not now
     // (after the interstitial it asks for).
     const std::string stars = "Rating/RatingPopUp";
