@@ -177,7 +177,14 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> lateUpdaters_;
-    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingStart_;  // woken and not started yet
+    bool pendingStartInOrder_ = true;       // pendingStart_ is in attach order
+    std::uint64_t nextAttachOrder_ = 0;
+    // The start pass running now: its list, the one whose turn it is, and the attach order
+    // below which a component woken during the pass still gets its turn in it.
+    std::vector<Component*> startPass_;
+    std::size_t startPassAt_ = 0;
+    std::uint64_t startPassLimit_ = 0;
     // Whether a pending start may have become due since the last pass: something was awakened,
     // enabled or activated. The hotel keeps most rooms switched off, each with components that
     // never started; without this every frame would scan them all twice for nothing.

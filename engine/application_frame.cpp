@@ -66,21 +66,34 @@ void Application::RunPendingStarts() {
     // the same pass would start nothing.
     if (pendingStart_.empty() || !pendingStartsMayRun_) return;
     pendingStartsMayRun_ = false;
-    std::vector<Component*> snapshot;
-    snapshot.swap(pendingStart_);
+    // Components join the list when they wake, a room's only when it is first switched on, but
+    // they start in the order they were added, as they would from one list of everything.
+    auto byAttachOrder = [](const Component* a, const Component* b) {
+        return a->attachOrder_ < b->attachOrder_;
+    };
+    if (!pendingStartInOrder_) {
+        std::stable_sort(pendingStart_.begin(), pendingStart_.end(), byAttachOrder);
+        pendingStartInOrder_ = true;
+    }
+    startPass_.swap(pendingStart_);
+    startPassLimit_ = nextAttachOrder_;
     std::vector<Component*> keep;
-    for (Component* c : snapshot) {
+    for (startPassAt_ = 0; startPassAt_ < startPass_.size(); ++startPassAt_) {
+        Component* c = startPass_[startPassAt_];
         if (c->destroying_) continue;
-        if (!c->awakened_ || !c->enabled_ || !c->owner_->activeInHierarchy()) {
+        if (!c->enabled_ || !c->owner_->activeInHierarchy()) {
             keep.push_back(c);
             continue;
         }
         c->started_ = true;
         SafeCall(*c, "Start", [c] { c->Start(); });
     }
+    startPass_.clear();
+    startPassAt_ = 0;
     // What was added during the pass waits in pendingStart_ already; keep the order stable.
     keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
     pendingStart_.swap(keep);
+    pendingStartInOrder_ = std::is_sorted(pendingStart_.begin(), pendingStart_.end(), byAttachOrder);
 }
 
 void Application::RunPass(const std::vector<Component*>& list, void (Component::*call)(),

@@ -2,6 +2,8 @@
 // the enable and activation calls that follow a switch.
 #include "engine/application.h"
 
+#include <algorithm>
+
 namespace engine {
 
 GameObject& Application::CreateGameObject(std::string name, Transform* parent) {
@@ -63,13 +65,28 @@ void Application::OnComponentAttached(GameObject& owner, Component& component) {
     if (component.wantsUpdate_) updaters_.push_back(&component);
     if (component.wantsFixedUpdate_) fixedUpdaters_.push_back(&component);
     if (component.wantsLateUpdate_) lateUpdaters_.push_back(&component);
-    pendingStart_.push_back(&component);
+    component.attachOrder_ = nextAttachOrder_++;
     if (owner.live_ && owner.activeInHierarchy()) AwakenComponent(component);
 }
 
 void Application::AwakenComponent(Component& c) {
     c.awakened_ = true;
     pendingStartsMayRun_ = true;
+    // Only what has woken can start: the switched-off rooms' components stay off the list (and
+    // out of every frame's scan) until they are first activated.
+    if (startPassAt_ < startPass_.size() && c.attachOrder_ < startPassLimit_ &&
+        c.attachOrder_ > startPass_[startPassAt_]->attachOrder_) {
+        // Woken by a Start of the running pass, and its turn in that pass is still to come: a
+        // pass over everything added before it would meet it there.
+        auto at = std::upper_bound(
+            startPass_.begin() + static_cast<std::ptrdiff_t>(startPassAt_) + 1, startPass_.end(), &c,
+            [](const Component* a, const Component* b) { return a->attachOrder_ < b->attachOrder_; });
+        startPass_.insert(at, &c);
+    } else {
+        if (!pendingStart_.empty() && pendingStart_.back()->attachOrder_ > c.attachOrder_)
+            pendingStartInOrder_ = false;
+        pendingStart_.push_back(&c);
+    }
     SafeCall(c, "Awake", [&] { c.Awake(); });
     if (c.enabled_ && !c.destroying_ && c.owner_->activeInHierarchy())
         SafeCall(c, "OnEnable", [&] { c.OnEnable(); });

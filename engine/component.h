@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -79,6 +81,7 @@ private:
     bool wantsUpdate_ = false;
     bool wantsFixedUpdate_ = false;
     bool wantsLateUpdate_ = false;
+    std::uint64_t attachOrder_ = 0;  // Starts run in the order components were added
 };
 
 }  // namespace engine

@@ -127,5 +127,40 @@ TEST(FramePassTest, APassRunsWhatWasListedWhenItBeganAndSkipsWhatLeftBeforeItsTu
     }
 }
 
+// Switches the two rooms on from its Start.
+class RoomSwitch : public Component {
+public:
+    std::vector<Ref<GameObject>> rooms;
+    void Start() override {
+        for (auto& room : rooms)
+            if (GameObject* r = room.Get()) r->SetActive(true);
+    }
+};
+
+// Components wake when their room is first switched on and only then wait for their Start; the
+// Starts still follow the order the components were added in, as one pass over everything would:
+// a room added after the switch starts in the switch's own pass, one added before it in the next
+// pass (the frame's second, before Update).
+TEST(FramePassTest, ARoomSwitchedOnByAStartStartsInTheOrderItWasAdded) {
+    std::vector<std::string> journal;  // outlives the app, whose teardown still reports
+    Application app;
+    auto room = [&](const char* label) -> GameObject& {
+        GameObject& r = app.CreateGameObject(label);
+        r.SetActive(false);
+        auto& rec = r.AddComponent<Recorder>();
+        rec.label = label;
+        rec.journal = &journal;
+        return r;
+    };
+    GameObject& early = room("e");
+    auto& switcher = app.CreateGameObject("switch").AddComponent<RoomSwitch>();
+    GameObject& late = room("l");
+    switcher.rooms = {Ref<GameObject>(early), Ref<GameObject>(late)};
+    app.RunFrame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"e.Awake", "e.OnEnable", "l.Awake", "l.OnEnable",
+                                                 "l.Start", "l.FixedUpdate", "e.Start", "e.Update",
+                                                 "l.Update", "e.LateUpdate", "l.LateUpdate"}));
+}
+
 }  // namespace
 }  // namespace engine
