@@ -1,14 +1,68 @@
 #include "engine/curl_web_transport.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
+#include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace engine {
 
 namespace {
+
+// libcurl is opened the first time a request is made, not when the program starts: it brings
+// some thirty libraries of its own (TLS, Kerberos, LDAP and more) whose loading was most of the
+// program's start-up, and a run that never goes online never needs them.
+struct CurlLibrary {
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easyPerform)(CURL*) = nullptr;
+    const char* (*easyStrerror)(CURLcode) = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    std::string error;  // why it could not be opened; empty when it was
+
+    bool ok() const { return error.empty(); }
+};
+
+template <class Function>
+bool Bind(void* library, const char* name, Function& function) {
+    void* symbol = dlsym(library, name);
+    if (symbol == nullptr) return false;
+    std::memcpy(&function, &symbol, sizeof function);  // object to function pointer, bit for bit
+    return true;
+}
+
+CurlLibrary OpenCurl() {
+    CurlLibrary curl;
+    // The ABI of libcurl 7 and 8; kept open until the process ends, as a linked library is.
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = dlerror();
+        curl.error = std::string("libcurl could not be loaded: ") + (why ? why : "unknown error");
+        return curl;
+    }
+    CURLcode (*globalInit)(long) = nullptr;
+    if (!Bind(library, "curl_global_init", globalInit) ||
+        !Bind(library, "curl_easy_setopt", curl.easySetopt) ||
+        !Bind(library, "curl_easy_getinfo", curl.easyGetinfo) ||
+        !Bind(library, "curl_easy_init", curl.easyInit) ||
+        !Bind(library, "curl_easy_perform", curl.easyPerform) ||
+        !Bind(library, "curl_easy_strerror", curl.easyStrerror) ||
+        !Bind(library, "curl_easy_cleanup", curl.easyCleanup)) {
+        curl.error = "libcurl lacks the calls a request needs";
+        return curl;
+    }
+    if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) curl.error = "libcurl could not start";
+    return curl;
+}
+
+// Opened once for the process (it never changes after), on the first request's thread.
+const CurlLibrary& Curl() {
+    static const CurlLibrary curl = OpenCurl();
+    return curl;
+}
 
 struct BodySink {
     std::string body;
@@ -28,7 +82,7 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
 }
 
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl().easyCleanup(easy); }
 };
 
 WebResult ConnectionError(std::string why) {
@@ -41,33 +95,33 @@ WebResult ConnectionError(std::string why) {
 }  // namespace
 
 WebResult CurlGet(const WebCall& call) {
-    static std::once_flag globalInit;
-    std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    const CurlLibrary& curl = Curl();
+    if (!curl.ok()) return ConnectionError(curl.error);
 
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURL, EasyDeleter> easy(curl.easyInit());
     if (!easy) return ConnectionError("could not start a transfer");
     BodySink sink;
     sink.limit = call.bodyLimit;
     const long timeoutMs = static_cast<long>(call.timeoutSeconds * 1000.0);
-    curl_easy_setopt(easy.get(), CURLOPT_URL, call.url.c_str());
-    curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(call.bodyLimit));
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &sink);
+    curl.easySetopt(easy.get(), CURLOPT_URL, call.url.c_str());
+    curl.easySetopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(easy.get(), CURLOPT_NOPROXY, "*");
+    curl.easySetopt(easy.get(), CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easySetopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(easy.get(), CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 1L);
+    curl.easySetopt(easy.get(), CURLOPT_MAXFILESIZE_LARGE,
+                    static_cast<curl_off_t>(call.bodyLimit));
+    curl.easySetopt(easy.get(), CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl.easySetopt(easy.get(), CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode code = curl_easy_perform(easy.get());
+    const CURLcode code = curl.easyPerform(easy.get());
     if (sink.overLimit || code == CURLE_FILESIZE_EXCEEDED)
         return ConnectionError("body over " + std::to_string(call.bodyLimit) + " bytes");
     if (code == CURLE_OPERATION_TIMEDOUT) return ConnectionError("timed out");
-    if (code != CURLE_OK) return ConnectionError(curl_easy_strerror(code));
+    if (code != CURLE_OK) return ConnectionError(curl.easyStrerror(code));
 
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     WebResult result;
     result.status = status;
     if (status >= 200 && status < 300) {
