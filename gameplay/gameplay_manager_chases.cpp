@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/game_object.h"
+#include "engine/nav_mesh_agent.h"
 #include "engine/audio_source.h"
 #include "engine/particle_effect.h"
 #include "engine/rigidbody.h"
@@ -219,8 +220,12 @@ engine::Routine GameplayManager::EndEyesMonsterChaseRoutine(bool isRoom36) {
     }
     co_await engine::WaitForSeconds(0.75);
 
-    if (EyesMonsterAIController* sinking = chase.monster.Get())
+    if (EyesMonsterAIController* sinking = chase.monster.Get()) {
+        // Sinking through the floor takes the monster off the mesh: its agent has nothing left to
+        // plan, and would only report that it stands nowhere.
+        if (engine::NavMeshAgent* agent = sinking->_navAgentController.Get()) agent->SetEnabled(false);
         App().tweens().DOMoveY(sinking->transform(), kSinkHeight, kRiseSeconds).SetEase(engine::Ease::Linear);
+    }
     co_await engine::WaitForSeconds(3.0);
 
     if (RotatingDoor* door = chase.endExitDoor.Get()) door->ForceCloseRoomExitDoor(true);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/cli.h"
@@ -20,8 +21,9 @@ namespace {
 
 // Where a row starts: a fresh run in the hotel's room 1, a run continued at the checkpoint of
 // room 15 (a locked door, the wand known) or 50 (before the library), or the menu on the sample
-// documents (the internet monitor and the notice box live there).
-enum class Start { Hotel, Room15, Room50, Menu };
+// documents (the internet monitor and the notice box live there), or the menu on the begging
+// variant of them, on an Android phone or an iPhone.
+enum class Start { Hotel, Room15, Room50, Menu, MenuBegging, MenuBeggingIos };
 
 struct Way {
     std::string name;
@@ -208,6 +210,23 @@ std::vector<Way> Ways() {
                         "wait-shown " + Q(kGameOver + "/NoThanksBtn") + " 7\nclick " + Q(kGameOver + "/NoThanksBtn") +
                         "\nexpect within 30 hidden " + Q(kGameOver) + "\n",
                     "wait-room 1 20\n" + kWalkInRoom1});
+    // The begging pop-ups, from the menu's rate-us button forced to them: Android's and the
+    // iPhone's, each left by its store link or by no (after the interstitial it asks for).
+    for (const auto& [tag, start, up, begging, store] :
+         {std::tuple{"rating-begging", Start::MenuBegging, kMenuUp, std::string("Rating/GpBeggingPopUp"),
+                     "market://details?id=com.tolvessa.wendrimar"},
+          std::tuple{"rating-begging-ios", Start::MenuBeggingIos, "wait 1\ntracking allow\n" + kMenuUp,
+                     std::string("Rating/BeggingPopUp"), "itms-apps://itunes.apple.com/app/id6450000000"}}) {
+        const std::string openBegging = up + "click \"MainMenuCanvas/MenuPanel/RateUsBtn\"\nexpect shown " +
+                                        Q(begging) + "\nexpect time-scale 0\nwait 1\n";
+        ways.push_back({std::string(tag) + "/rate", start,
+                        openBegging + "click " + Q(begging + "/RateBtn") + "\nexpect hidden " + Q(begging) +
+                            "\nexpect opened " + Q(store) + "\n",
+                        kMenuPlayable});
+        ways.push_back({std::string(tag) + "/no", start,
+                        openBegging + "click " + Q(begging + "/NoBtn") + "\nexpect within 10 hidden " + Q(begging) + "\n",
+                        kMenuPlayable});
+    }
     for (const char* answer : {"AgreeBtn", "DisagreeBtn"})
         ways.push_back({std::string("notice-box/") + answer, Start::Menu,
                         kMenuUp + "notice show\nexpect shown \"MainMenuCanvas/PpNoticeBox\"\nclick \"MainMenuCanvas/PpNoticeBox/" +
@@ -222,6 +241,13 @@ std::vector<std::string> StartOptions(Start start) {
         case Start::Room15: return {"--scene", "Gameplay", "--from-checkpoint", "15"};
         case Start::Room50: return {"--scene", "Gameplay", "--from-checkpoint", "50"};
         case Start::Menu: return {"--scene", "MainMenu", "--serve", std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote"};
+        case Start::MenuBegging:
+            return {"--scene", "MainMenu", "--serve", std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote/variants/begging",
+                    "--serve", std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote"};
+        case Start::MenuBeggingIos:
+            return {"--scene", "MainMenu", "--platform", "ios", "--serve",
+                    std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote/variants/begging", "--serve",
+                    std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote"};
     }
     return {};
 }
