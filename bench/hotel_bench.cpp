@@ -4,10 +4,8 @@
 // the demo script's simulated seconds per wall second. Each figure is printed beside the ratio to its goal
 // ("of_goal": 1 is the goal met exactly, below 1 is better for times, above 1 for rates).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -24,10 +22,12 @@
 #include "engine/application.h"
 #include "engine/file_store.h"
 #include "engine/navigation_system.h"
+#include "support/fresh_folder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using wendrimar::bench::FreshFolder;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kColdBuildGoalMs = 100.0;
@@ -77,29 +77,6 @@ std::string DeepStretch() {
     }
     return walk + "wait 1\n";
 }
-
-// A data folder no other run has used, removed when the run is over.
-class FreshFolder {
-public:
-    FreshFolder() {
-        static std::atomic<int> next{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("wendrimar-bench-" + std::to_string(getpid()) + "-" + std::to_string(next++));
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-        std::filesystem::create_directories(path_, ec);
-    }
-    ~FreshFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    FreshFolder& operator=(const FreshFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void LoadHotel(engine::Application& app) {
     wendrimar::SceneCatalog::RegisterAll(app);

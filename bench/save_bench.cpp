@@ -4,10 +4,8 @@
 // and in the background (mode 1: the game's setting). "longest_stall_ms" is the slowest save,
 // printed beside the goal of 1 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -18,39 +16,18 @@
 #include "engine/application.h"
 #include "engine/file_store.h"
 #include "gameplay/gameplay_manager.h"
+#include "support/fresh_folder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using wendrimar::bench::FreshFolder;
 
 constexpr double kStallGoalMs = 1.0;
 
-// A data folder no other run has used, removed when the run is over.
-class FreshFolder {
-public:
-    FreshFolder() {
-        static std::atomic<int> next{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("wendrimar-save-bench-" + std::to_string(getpid()) + "-" + std::to_string(next++));
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-        std::filesystem::create_directories(path_, ec);
-    }
-    ~FreshFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    FreshFolder& operator=(const FreshFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void BM_ProgressSaveStall(benchmark::State& state) {
     const bool background = state.range(0) != 0;
-    FreshFolder folder;
+    FreshFolder folder("wendrimar-save-bench");
     engine::ApplicationOptions options;
     options.dataFolder = folder.path();
     engine::Application app(options);

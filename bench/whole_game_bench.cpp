@@ -30,12 +30,14 @@
 #include "engine/application.h"
 #include "engine/navigation_system.h"
 #include "gameplay/gameplay_manager.h"
+#include "support/fresh_folder.h"
 
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using wendrimar::bench::FreshFolder;
 
 constexpr double kProcessGoalSeconds = 3.0;
 const std::string kSource = WENDRIMAR_SOURCE_DIR;
@@ -43,25 +45,6 @@ const std::string kScript = kSource + "/content/scripts/whole-game.play";
 const std::string kRemote = kSource + "/content/remote";
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// A data folder of its own for each run, gone with everything in it afterwards.
-class RunFolder {
-public:
-    RunFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wendrimar-whole-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~RunFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 struct Frame {
     double ms;
@@ -103,11 +86,11 @@ void BM_WholeGameFrames(benchmark::State& state) {
     double simulated = 0.0, wall = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        RunFolder folder;
+        FreshFolder folder("wendrimar-whole");
         wendrimar::PlayOptions options;
         options.quiet = true;
         options.fresh = true;
-        options.dataDir = folder.path();
+        options.dataDir = folder.path().string();
         options.serve = {kRemote};
         std::ostringstream sink;
         {
@@ -167,9 +150,9 @@ void BM_WholeGameProcess(benchmark::State& state) {
     long peakKb = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        RunFolder folder;
+        FreshFolder folder("wendrimar-whole");
         std::vector<std::string> args = {program,   "play",   "--script", kScript, "--serve", kRemote,
-                                         "--fresh", "--quiet", "--data-dir", folder.path()};
+                                         "--fresh", "--quiet", "--data-dir", folder.path().string()};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
