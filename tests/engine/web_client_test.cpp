@@ -134,12 +134,13 @@ TEST_F(WebClientTest, APictureReplyIsTracedWithTheBytesReceived) {
                        }));
 }
 
-// The transport never ends a call to a "stuck" address until the test lets it go, as a hung
-// server or decoder would; every other call is answered at once.
-struct StuckTransport {
+// The transport holds a call to an address holding `gated` until the test lets it go, as a hung
+// server or decoder would; every other call is answered at once, with its address as the body.
+struct GatedTransport {
+    std::string gated;
     std::shared_future<void> released;
     WebResult operator()(const WebCall& call) const {
-        if (call.url.find("stuck") != std::string::npos) released.wait();
+        if (call.url.find(gated) != std::string::npos) released.wait();
         WebResult result;
         result.outcome = Outcome::Success;
         result.status = 200;
@@ -153,7 +154,7 @@ TEST(WebClientStuckTest, AStuckRequestIsGivenUpAndHoldsBackNeitherTheOthersNorTh
         SCOPED_TRACE(simulatedClock ? "simulated clock" : "wall clock");
         std::promise<void> release;
         std::optional<Application> app(std::in_place);
-        app->web().SetTransport(StuckTransport{release.get_future().share()});
+        app->web().SetTransport(GatedTransport{"stuck", release.get_future().share()});
         app->web().settings().timeoutSeconds = 0.1;
         app->web().settings().graceSeconds = 0.1;
         app->web().settings().waitForReplies = simulatedClock;
@@ -207,15 +208,7 @@ TEST_F(WebClientTest, RepliesArriveInRequestOrder) {
     // The first call hangs until the test lets it go; the second is answered at once, and
     // still waits behind the first.
     std::promise<void> gate;
-    std::shared_future<void> opened = gate.get_future().share();
-    app.web().SetTransport([opened](const WebCall& call) {
-        if (call.url.find("slow") != std::string::npos) opened.wait();
-        WebResult result;
-        result.outcome = Outcome::Success;
-        result.status = 200;
-        result.body = call.url;
-        return result;
-    });
+    app.web().SetTransport(GatedTransport{"slow", gate.get_future().share()});
     app.web().settings().waitForReplies = false;  // paced to the wall clock
     WebRequestPtr slow = app.web().Get("http://example.test/slow");
     WebRequestPtr fast = app.web().Get("http://example.test/fast");
