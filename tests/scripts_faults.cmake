@@ -7,3 +7,16 @@ foreach(script revive hud look-flick)
                    --data-dir ${CMAKE_BINARY_DIR}/script-data-${script} --fresh --quiet
                    --scene Gameplay)
 endforeach()
+
+# Standard output on a full disk: the program ends with exit code 1 and says where it could not
+# write, instead of reporting a run nobody could read as a success.
+add_test(NAME cli.stdout-full
+         COMMAND sh -c [=[said=$("$1" play --frames 60 --data-dir "$2" --fresh 2>&1 >/dev/full)
+                          code=$?
+                          echo "$said"
+                          [ "$code" -eq 1 ] || { echo "exit code $code, not 1"; exit 1; }
+                          case "$said" in
+                            *"cannot write the trace to standard output"*) ;;
+                            *) exit 1 ;;
+                          esac]=]
+                 sh $<TARGET_FILE:wendrimar> ${CMAKE_BINARY_DIR}/script-data-stdout-full)
