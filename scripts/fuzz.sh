@@ -15,7 +15,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(progress_file number_text cipher_text script_parser nav_cache remote_document)
+  targets=(progress_file number_text cipher_text script_parser nav_cache remote_document picture)
 fi
 mkdir -p build/fuzz/artifacts
 for t in "${targets[@]}"; do
