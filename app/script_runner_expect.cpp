@@ -58,11 +58,14 @@ ScriptRunner::Finding ScriptRunner::Check(const Args& words) {
     return (this->*expectation->check)(words.front(), Args(words.begin() + 1, words.end()));
 }
 
-// `expect within SECONDS WHAT ...`: the check holds at some frame within that much real time.
+// `expect within SECONDS WHAT ... [and WHAT ...]`: the checks hold together at some frame within
+// that much real time.
 ScriptRunner::Step ScriptRunner::ExpectWithin(const ScriptCommand& c) {
     auto seconds = Tolerance(c.args[1]);
     if (!seconds) return Fail(c, Quoted(c.args[1]) + " is not a number of seconds");
-    Finding finding = Check(Args(c.args.begin() + 2, c.args.end()));
+    Finding finding;
+    for (const Args& part : SplitChecks(Args(c.args.begin() + 2, c.args.end())))
+        if ((finding = Check(part))) break;
     if (!finding) return Step::Next;
     lastFinding_ = *finding;
     if (Elapsed() + 1e-9 < *seconds) return Step::Wait;
