@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/run_manager_template.h"
 #include "content/face_monster_template.h"
 #include "content/player_template.h"
 #include "engine/application.h"
@@ -34,6 +35,7 @@ struct LibraryRun {
             a.CreateGameObject("Rig").AddComponent<MobileRigBtnsRefs>();
             engine::GameObject& managerObj = a.CreateGameObject("Run");
             run = &managerObj.AddComponent<GameplayManager>();
+            RunManagerTemplate::AttachConcerns(*run);
             run->_playerMoveController = engine::Ref<PlayerMoveController>(player);
             mood = &a.CreateGameObject("Mood").AddComponent<engine::AudioSource>();
             mood->SetPlayOnAwake(false);

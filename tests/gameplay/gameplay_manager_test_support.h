@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/preferences.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/light_power.h"
 #include "gameplay/progress_save_data.h"
 #include "gameplay/room_manager.h"
 #include "interaction/rotating_door.h"

@@ -28,13 +28,13 @@ TEST(PickablesTest, EachPickUpVanishesAtOncePassesItsEffectOnAndGoesAway) {
     const PickUpCase cases[] = {
         {"Flashlight", "Pick The Flashlight",
          [](WorldItemsWorld& w) {
-             return w.app.prefs().GetInt(GameplayManager::kFlashlightCountKey) == 1 &&
+             return w.app.prefs().GetInt(LightPower::kFlashlightCountKey) == 1 &&
                     w.app.prefs().HasKey(WorldItemsWorld::kFlashlightId);
          },
          true},
         {"Lighter", "Pick The Lighter",
          [](WorldItemsWorld& w) {
-             return w.app.prefs().GetInt(GameplayManager::kLighterCountKey) == 1 &&
+             return w.app.prefs().GetInt(LightPower::kLighterCountKey) == 1 &&
                     w.app.prefs().HasKey(WorldItemsWorld::kLighterId);
          },
          true},

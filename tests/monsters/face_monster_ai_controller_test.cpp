@@ -1,3 +1,4 @@
+#include "content/run_manager_template.h"
 #include "monsters/face_monster_ai_controller.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ struct MonsterWorld {
         player = body.GetComponent<PlayerMoveController>();
         a.CreateGameObject("Rig").AddComponent<MobileRigBtnsRefs>();
         run = &a.CreateGameObject("Run").AddComponent<GameplayManager>();
+        RunManagerTemplate::AttachConcerns(*run);
         run->_playerMoveController = engine::Ref<PlayerMoveController>(player);
         library = &a.CreateGameObject("Library Room").AddComponent<RoomManager>();
         library->_roomNumber = 51;

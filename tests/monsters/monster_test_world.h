@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/run_manager_template.h"
 #include "gameplay/layers.h"
 #include "content/hotel_navigation.h"
 #include "content/monster_templates.h"
@@ -60,6 +61,7 @@ struct MonsterWorld {
             // Last, as in the hotel: its start follows everything else's.
             engine::GameObject& managerObj = a.CreateGameObject("GameplayManager");
             manager = &managerObj.AddComponent<GameplayManager>();
+            RunManagerTemplate::AttachConcerns(*manager);
             manager->_playerMoveController = engine::Ref<PlayerMoveController>(player);
             manager->_mobileRigBtnsRefs = engine::Ref<MobileRigBtnsRefs>(rig);
             if (afterManager) afterManager(*this);

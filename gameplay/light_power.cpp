@@ -1,8 +1,5 @@
-// Light power: the flashlight and the lighter, their charges and the power of the charge in use,
-// the drain while a light is on, and the two light buttons of the touch interface.
-//
-// Charges and power live in the preferences, so they outlast scene loads and the application;
-// whether a light is on does not: every scene life starts with both lights off.
+#include "gameplay/light_power.h"
+
 #include <string>
 
 #include "engine/application.h"
@@ -13,12 +10,13 @@
 #include "engine/preferences.h"
 #include "engine/text.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/object_activation.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 
 // Everything one light is made of, so that both lights run through the same steps.
-struct GameplayManager::LightParts {
+struct LightPower::LightParts {
     const char* gotKey;
     const char* countKey;
     const char* powerKey;
@@ -31,7 +29,7 @@ struct GameplayManager::LightParts {
     LightKind other;
 };
 
-GameplayManager::LightParts GameplayManager::PartsOf(LightKind kind) {
+LightPower::LightParts LightPower::PartsOf(LightKind kind) {
     if (kind == LightKind::Flashlight)
         return {kGotFlashlightKey,       kFlashlightCountKey, kFlashlightPowerKey,
                 playerFlashlightIsOn,    _flashlightPower,    flashlightTickTimer,
@@ -42,64 +40,69 @@ GameplayManager::LightParts GameplayManager::PartsOf(LightKind kind) {
             _lighterRealPointLight, LightKind::Flashlight};
 }
 
+MobileRigBtnsRefs* LightPower::Rig() const {
+    GameplayManager* manager = run.Get();
+    return manager != nullptr ? manager->_mobileRigBtnsRefs.Get() : nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
-void GameplayManager::HidePlayerLightsAtStart() {
-    SetGameObjectActive(_playerFlashlight, false);
-    SetGameObjectActive(_playerLighter, false);
-    SetGameObjectActive(_lighterRealPointLight, false);
+void LightPower::HidePlayerLightsAtStart() {
+    SetObjectActive(_playerFlashlight, false);
+    SetObjectActive(_playerLighter, false);
+    SetObjectActive(_lighterRealPointLight, false);
 }
 
-void GameplayManager::WireLightButtons() {
-    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+void LightPower::WireLightButtons() {
+    MobileRigBtnsRefs* rig = Rig();
     if (rig == nullptr) return;
     if (engine::Button* flashlight = rig->_realFlashlightInteractBtn.Get()) {
         flashlight->onClick.RemoveAllListeners();
-        flashlight->onClick.AddListener(*this, &GameplayManager::OnRealFlashlightBtnClicked);
+        flashlight->onClick.AddListener(*this, &LightPower::OnRealFlashlightBtnClicked);
     }
     if (engine::Button* lighter = rig->_realLighterInteractBtn.Get()) {
         lighter->onClick.RemoveAllListeners();
-        lighter->onClick.AddListener(*this, &GameplayManager::OnRealLighterBtnClicked);
+        lighter->onClick.AddListener(*this, &LightPower::OnRealLighterBtnClicked);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Buttons and pick-ups
 
-void GameplayManager::OnRealFlashlightBtnClicked() {
+void LightPower::OnRealFlashlightBtnClicked() {
     OnPlayerClickedOnFlashlightBtn();
 }
 
-void GameplayManager::OnRealLighterBtnClicked() {
+void LightPower::OnRealLighterBtnClicked() {
     OnPlayerClickedOnLighterBtn();
 }
 
-void GameplayManager::OnPlayerClickedOnFlashlightBtn() {
+void LightPower::OnPlayerClickedOnFlashlightBtn() {
     ToggleLight(LightKind::Flashlight);
 }
 
-void GameplayManager::OnPlayerClickedOnLighterBtn() {
+void LightPower::OnPlayerClickedOnLighterBtn() {
     ToggleLight(LightKind::Lighter);
 }
 
-void GameplayManager::OnPlayerPickedUpFlashlight() {
+void LightPower::OnPlayerPickedUpFlashlight() {
     AddLightCharge(LightKind::Flashlight);
 }
 
-void GameplayManager::OnPlayerPickedUpLighter() {
+void LightPower::OnPlayerPickedUpLighter() {
     AddLightCharge(LightKind::Lighter);
 }
 
-void GameplayManager::RefreshFlashlightUI() {
+void LightPower::RefreshFlashlightUI() {
     RefreshLightUI(LightKind::Flashlight);
 }
 
-void GameplayManager::RefreshLighterUI() {
+void LightPower::RefreshLighterUI() {
     RefreshLightUI(LightKind::Lighter);
 }
 
-void GameplayManager::ToggleLight(LightKind kind) {
+void LightPower::ToggleLight(LightKind kind) {
     LightParts light = PartsOf(kind);
     // One light at a time: the other one's toggle puts it out.
     if (PartsOf(light.other).isOn) ToggleLight(light.other);
@@ -117,15 +120,15 @@ void GameplayManager::ToggleLight(LightKind kind) {
     }
     if (storedPower == 0.0f && count == 0) {
         light.isOn = false;
-        MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+        MobileRigBtnsRefs* rig = Rig();
         if (rig != nullptr)
-            SetGameObjectActive(kind == LightKind::Flashlight ? rig->_refillFlashlightPanel
+            SetObjectActive(kind == LightKind::Flashlight ? rig->_refillFlashlightPanel
                                                               : rig->_refillLighterPanel,
                                 true);
     }
 }
 
-void GameplayManager::AddLightCharge(LightKind kind) {
+void LightPower::AddLightCharge(LightKind kind) {
     LightParts light = PartsOf(kind);
     engine::Preferences& prefs = App().prefs();
     prefs.SetInt(light.gotKey, 1);
@@ -136,8 +139,8 @@ void GameplayManager::AddLightCharge(LightKind kind) {
     RefreshLightUI(kind);
 }
 
-void GameplayManager::RefreshLightUI(LightKind kind) {
-    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+void LightPower::RefreshLightUI(LightKind kind) {
+    MobileRigBtnsRefs* rig = Rig();
     if (rig == nullptr) return;
     const bool flashlight = kind == LightKind::Flashlight;
     LightParts light = PartsOf(kind);
@@ -145,7 +148,7 @@ void GameplayManager::RefreshLightUI(LightKind kind) {
 
     const engine::Ref<engine::GameObject>& icon =
         flashlight ? rig->_flashlightIconObj : rig->_lighterIconObj;
-    SetGameObjectActive(icon, prefs.HasKey(light.gotKey));
+    SetObjectActive(icon, prefs.HasKey(light.gotKey));
     const int count = prefs.GetInt(light.countKey, 0);
     const float storedPower = prefs.GetFloat(light.powerKey, 0.0f);
     if (engine::Text* countText =
@@ -155,9 +158,9 @@ void GameplayManager::RefreshLightUI(LightKind kind) {
         shown += std::to_string(count);
         countText->SetText(shown);
     }
-    SetGameObjectActive(flashlight ? rig->_flashlightRefillBtnObj : rig->_lighterRefillBtnObj,
+    SetObjectActive(flashlight ? rig->_flashlightRefillBtnObj : rig->_lighterRefillBtnObj,
                         count == 0);
-    SetGameObjectActive(flashlight ? rig->_flashlightFillObj : rig->_lighterFillObj, count != 0);
+    SetObjectActive(flashlight ? rig->_flashlightFillObj : rig->_lighterFillObj, count != 0);
     if (engine::GameObject* iconObject = icon.Get())
         if (engine::Image* tint = iconObject->GetComponent<engine::Image>()) {
             const float grey = count != 0 ? 1.0f : kSpentIconGrey;
@@ -170,12 +173,12 @@ void GameplayManager::RefreshLightUI(LightKind kind) {
 // ---------------------------------------------------------------------------------------------
 // The drain, once a frame
 
-void GameplayManager::DrainLightPower() {
+void LightPower::DrainLightPower() {
     DrainLight(LightKind::Flashlight);
     DrainLight(LightKind::Lighter);
 }
 
-void GameplayManager::DrainLight(LightKind kind) {
+void LightPower::DrainLight(LightKind kind) {
     LightParts light = PartsOf(kind);
     if (!light.isOn || light.power <= 0.0f) return;
     // The frame that fires a step adds no time, so a step takes a little over a second; at time
@@ -209,31 +212,31 @@ void GameplayManager::DrainLight(LightKind kind) {
     RefreshLightUI(kind);
 }
 
-void GameplayManager::ShowLight(LightKind kind, bool shown) {
+void LightPower::ShowLight(LightKind kind, bool shown) {
     LightParts light = PartsOf(kind);
-    SetGameObjectActive(light.lightObject, shown);
-    SetGameObjectActive(light.pointLight, shown);
+    SetObjectActive(light.lightObject, shown);
+    SetObjectActive(light.pointLight, shown);
 }
 
 // ---------------------------------------------------------------------------------------------
 // The closet
 
-void GameplayManager::DisableCadresBtnWhenGettingInsideCloset() {
-    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+void LightPower::DisableCadresBtnWhenGettingInsideCloset() {
+    MobileRigBtnsRefs* rig = Rig();
     if (rig == nullptr) return;
-    SetGameObjectActive(rig->_cadreOneFlashlightObj, false);
-    SetGameObjectActive(rig->_cadreTwoLighterObj, false);
+    SetObjectActive(rig->_cadreOneFlashlightObj, false);
+    SetObjectActive(rig->_cadreTwoLighterObj, false);
     const engine::GameObject* wand = rig->_cadreThreeMagicWandObj.Get();
     wandCadreWasActive = wand != nullptr && wand->activeInHierarchy();
-    SetGameObjectActive(rig->_cadreThreeMagicWandObj, false);
+    SetObjectActive(rig->_cadreThreeMagicWandObj, false);
 }
 
-void GameplayManager::RestablishCadresBtnsAfterGetOutCloset() {
-    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+void LightPower::RestablishCadresBtnsAfterGetOutCloset() {
+    MobileRigBtnsRefs* rig = Rig();
     if (rig == nullptr) return;
-    SetGameObjectActive(rig->_cadreOneFlashlightObj, true);
-    SetGameObjectActive(rig->_cadreTwoLighterObj, true);
-    SetGameObjectActive(rig->_cadreThreeMagicWandObj, wandCadreWasActive);
+    SetObjectActive(rig->_cadreOneFlashlightObj, true);
+    SetObjectActive(rig->_cadreTwoLighterObj, true);
+    SetObjectActive(rig->_cadreThreeMagicWandObj, wandCadreWasActive);
 }
 
 }  // namespace wendrimar
