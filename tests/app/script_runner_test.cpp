@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "app/script_parser.h"
@@ -114,6 +115,39 @@ TEST(ScriptRunnerTest, WithinWaitsForACheckToHoldAndSaysWhyItDidNot) {
     EXPECT_NE(play.failure.find("script line 2"), std::string::npos) << play.failure;
     EXPECT_NE(play.failure.find("not within 0.5 s: \"Panel\" is shown"), std::string::npos)
         << play.failure;
+}
+
+// A reading that is no number, or an infinite one, fails its check whatever the tolerance; the
+// finite control beside each shows the check itself holds.
+TEST(ScriptRunnerTest, ANonFiniteReadingFailsEveryNumericCheck) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* line;
+        engine::Vector3 position;
+        float yaw;
+        const char* failure;  // empty: the check holds
+    } cases[] = {
+        {"expect yaw Thing 0 360", {0, 0, 0}, nan, "\"Thing\" faces nan degrees"},
+        {"expect yaw Thing 0 360", {0, 0, 0}, 10.0f, ""},
+        {"expect position Thing 0 0 0 1000000", {nan, 0, 0}, 0.0f, "\"Thing\" is at"},
+        {"expect position Thing 0 0 0 1000000", {inf, 0, 0}, 0.0f, "\"Thing\" is at"},
+        {"expect position Thing 0 0 0 1000000", {5, 0, 0}, 0.0f, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.line << " at " << c.position.x << ", yaw " << c.yaw);
+        Play play;
+        engine::GameObject& thing = play.app.CreateGameObject("Thing");
+        thing.transform().SetPosition(c.position);
+        thing.transform().SetEulerAngles({0.0f, c.yaw, 0.0f});
+        const ScriptRunner::Status status = play.Run(std::string(c.line) + "\n", 2.0);
+        if (*c.failure == '\0') {
+            EXPECT_EQ(status, ScriptRunner::Status::Done) << play.failure;
+            continue;
+        }
+        EXPECT_EQ(status, ScriptRunner::Status::Failed);
+        EXPECT_NE(play.failure.find(c.failure), std::string::npos) << play.failure;
+    }
 }
 
 // A pop-up that pauses the game while it is up; `resumeEarly` lets the game run again before it
