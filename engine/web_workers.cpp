@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/picture_decoder.h"
-#include "engine/picture_encoder.h"
+#include "engine/media/picture_decoder.h"
+#include "engine/media/picture_encoder.h"
 
 namespace engine {
 

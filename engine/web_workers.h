@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/web_result.h"
+#include "engine/web/web_result.h"
 
 namespace engine {
 
