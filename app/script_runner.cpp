@@ -184,6 +184,7 @@ ScriptRunner::Status ScriptRunner::BeforeFrame() {
         route_.clear();
         routeIndex_ = 0;
         routeScene_ = -1;
+        target_.Reset();
         lastFinding_.clear();
     }
     return Status::Running;
