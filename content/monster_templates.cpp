@@ -160,6 +160,14 @@ EyesMonsterAIController& BuildEyesMonster(Application& app, Transform* parent,
     GameObject& model = Child(app, &root.transform(), "Model");
     model.AddComponent<engine::Renderer>();
     auto& animator = AnimatorWith(model, {EyesMonsterAIController::kRunParameter});
+    // The body's reach as a trigger: a player hidden in a closet is out of the physics, and the
+    // monster meets him through the closet instead. It counts only while the body is on.
+    GameObject& reach = Child(app, &root.transform(), mt::kEyesContactVolumeName);
+    auto& volume = reach.AddComponent<engine::CapsuleCollider>();
+    volume.SetRadius(body.radius());
+    volume.SetHeight(body.height());
+    volume.SetCenter(body.center());
+    volume.SetIsTrigger(true);
 
     GameObject& marker = app.CreateGameObject(setup.name + " Destination", parent);
     marker.transform().SetPosition(setup.position);

@@ -31,6 +31,7 @@ inline constexpr const char* kAmbushFaceSlots[] = {"_BaseMap", "_EmissionMap"};
 inline constexpr int kAmbushLooks = 3;
 inline constexpr const char* kEyesFaceName = "Face";
 inline constexpr const char* kEyesSpawnVfxName = "SpawnVfx";
+inline constexpr const char* kEyesContactVolumeName = "Contact Volume";
 inline constexpr const char* kGhostHeadName = "Head";
 inline constexpr const char* kGhostModelName = "Model";
 

@@ -1,42 +1,64 @@
 #include "engine/picture_decoder.h"
 
-#include <stb/stb_image.h>
+#include <png.h>
 
-#include <climits>
+#include <cstring>
 #include <memory>
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t kSignatureBytes = 8;
+
+// libpng's simplified reader keeps its state behind `opaque`; freeing is harmless once done.
+struct PngImage {
+    png_image image;
+    PngImage() {
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+    }
+    ~PngImage() { png_image_free(&image); }
+    PngImage(const PngImage&) = delete;
+    PngImage& operator=(const PngImage&) = delete;
+
+    std::string Message() const { return std::string("bad PNG: ") + image.message; }
+};
+
+}  // namespace
+
 SpritePtr PictureDecoder::Decode(std::string_view bytes, std::string name, std::string& error) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    if (bytes.empty()) {
         error = "no picture bytes";
         return nullptr;
     }
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-        error = "not a picture";
+    if (bytes.size() < kSignatureBytes ||
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignatureBytes) != 0) {
+        error = "not a PNG picture";
         return nullptr;
     }
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > kMaxPixels) {
+    PngImage png;
+    if (png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()) == 0) {
+        error = png.Message();
+        return nullptr;
+    }
+    const long long width = png.image.width;
+    const long long height = png.image.height;
+    if (width <= 0 || height <= 0 || width * height > kMaxPixels) {
         error = "picture too large";
         return nullptr;
     }
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(data, length, &width, &height, &channels, 4), &stbi_image_free);
-    if (!pixels) {
-        error = "not a picture";
-        return nullptr;
-    }
+    png.image.format = PNG_FORMAT_RGBA;
     Sprite sprite;
     sprite.name = std::move(name);
-    sprite.width = width;
-    sprite.height = height;
+    sprite.width = static_cast<int>(width);
+    sprite.height = static_cast<int>(height);
     sprite.pivot = {0.5f, 0.5f};
-    sprite.rgba.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * height * 4);
+    sprite.rgba.resize(PNG_IMAGE_SIZE(png.image));
+    if (png_image_finish_read(&png.image, nullptr, sprite.rgba.data(), 0, nullptr) == 0) {
+        error = png.Message();
+        return nullptr;
+    }
     return std::make_shared<const Sprite>(std::move(sprite));
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 class PictureEncoder {
 public:
     // The PNG bytes of the sprite's pixels, or empty when it holds none (a sprite made by name
-    // only) or its size does not match its pixels.
+    // only), its size does not match its pixels or passes the decoder's cap. Safe to call from
+    // any thread.
     static std::vector<std::uint8_t> EncodePng(const Sprite& sprite);
 };
 

@@ -58,6 +58,10 @@ public:
     bool IsPlayerInsideCloset() const { return isPlayerInside; }
     engine::Ref<engine::Transform> InFrontOfClosetTR() const { return _inFrontOfClosetTR; }
     bool IsBusy() const { return isBusy; }
+    // From the moment the closet takes the player out of the physics, on the way in, until it
+    // gives him back, at the end of the way out. A monster that kills on contact meets the
+    // player through the closet meanwhile.
+    bool HoldsThePlayer() const { return isBusy || isPlayerInside; }
 
     void Start() override;
 

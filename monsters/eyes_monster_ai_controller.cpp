@@ -10,6 +10,7 @@
 #include "engine/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
+#include "interaction/hide_in_closet_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
@@ -30,9 +31,18 @@ void EyesMonsterAIController::Start() {
 
 void EyesMonsterAIController::OnCollisionEnter(const engine::Collision& collision) {
     engine::GameObject* other = collision.gameObject();
-    if (other == nullptr || !other->CompareTag(_playerTag) || playerCaught) return;
-    playerCaught = true;
-    StartCoroutine(EyesCatchRoutine());
+    if (other == nullptr || !other->CompareTag(_playerTag)) return;
+    CatchPlayer();
+}
+
+// Every step of the overlap, not only its first: the player may hide in a closet the monster
+// already stands against.
+void EyesMonsterAIController::OnTriggerEnter(engine::Collider& other) {
+    TouchThroughACloset(other);
+}
+
+void EyesMonsterAIController::OnTriggerStay(engine::Collider& other) {
+    TouchThroughACloset(other);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -100,6 +110,19 @@ engine::Routine EyesMonsterAIController::EyesCatchRoutine() {
 
 // ---------------------------------------------------------------------------------------------
 // Private steps
+
+void EyesMonsterAIController::TouchThroughACloset(engine::Collider& other) {
+    const engine::Collider* body = _monsterCollider.Get();
+    if (playerCaught || body == nullptr || !body->enabled()) return;
+    const auto* closet = other.gameObject().GetComponentInParent<HideInClosetController>();
+    if (closet != nullptr && closet->HoldsThePlayer()) CatchPlayer();
+}
+
+void EyesMonsterAIController::CatchPlayer() {
+    if (playerCaught) return;
+    playerCaught = true;
+    StartCoroutine(EyesCatchRoutine());
+}
 
 void EyesMonsterAIController::MoveDestinationToPlayer() {
     engine::Transform* marker = _aiDestinationTR.Get();

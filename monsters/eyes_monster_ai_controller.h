@@ -23,7 +23,8 @@ class PlayerMoveController;
 // The chaser of the two scripted chases. It has no patrol and no senses: the run manager stages
 // its entrance and starts the chase, and from then on the monster's agent runs at where the
 // player is now, every frame, until the run manager stops it. The first touch of its body kills
-// the player, hidden, protected or not.
+// the player, hidden, protected or not: a closet takes the player's body out of the physics, so
+// the monster's contact volume meets him through the closet that holds him.
 class EyesMonsterAIController : public engine::Component {
 public:
     static constexpr const char* kRunParameter = "Run";
@@ -56,6 +57,8 @@ public:
     // Lifecycle.
     void Start() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
 
     // The run manager's calls.
     void StartChasingPlayer();
@@ -63,6 +66,9 @@ public:
     void SetAnimationToRun();
 
 private:
+    // The kill test for what the contact volume touches: the closet the player hides in.
+    void TouchThroughACloset(engine::Collider& other);
+    void CatchPlayer();
     engine::Routine EyesChaseRoutine();
     engine::Routine EyesCatchRoutine();
     void MoveDestinationToPlayer();

@@ -6,7 +6,7 @@ set -euo pipefail
 
 sets=(
   "compiler and build tools|g++ cmake ninja-build pkgconf ccache mold"
-  "libraries|nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev librecast-dev libbullet-dev libstb-dev libcli11-dev libsqlite3-dev openssl"
+  "libraries|nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev librecast-dev libbullet-dev libpng-dev libcli11-dev libsqlite3-dev openssl"
   "test and benchmark libraries|libgtest-dev libgmock-dev libbenchmark-dev"
   "second compiler and fuzzing tools|clang libclang-rt-14-dev python3"
 )

@@ -43,6 +43,7 @@ std::shared_ptr<SdkThread> SdkThread::Of(engine::Application& app) {
 }
 
 void SdkThread::Schedule(double due, Job job) {
+    bool dueNow = false;
     {
         std::lock_guard<std::mutex> hold(lock_);
         if (stopping_) return;
@@ -52,8 +53,10 @@ void SdkThread::Schedule(double due, Job job) {
                 return a.due < b.due || (a.due == b.due && a.order < b.order);
             });
         jobs_.insert(at, std::move(entry));
+        dueNow = HasDueLocked();
     }
-    wake_.notify_all();
+    // A job for later is picked up by the PostDue whose horizon reaches it.
+    if (dueNow) wake_.notify_all();
 }
 
 bool SdkThread::HasDueLocked() const {
@@ -63,7 +66,8 @@ bool SdkThread::HasDueLocked() const {
 void SdkThread::PostDue(double now, bool wait) {
     std::unique_lock<std::mutex> hold(lock_);
     horizon_ = std::max(horizon_, now);
-    wake_.notify_all();
+    // Most frames nothing is due: the thread sleeps on, and the wait below returns at once.
+    if (HasDueLocked()) wake_.notify_all();
     if (wait) idle_.wait(hold, [this] { return stopping_ || (!running_ && !HasDueLocked()); });
 }
 

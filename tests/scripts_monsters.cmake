@@ -1,5 +1,5 @@
 # The monster scripts, each in a data folder of its own, started where the player meets them.
-foreach(script eyes-chase eyes-caught)
+foreach(script eyes-chase eyes-caught eyes-hidden)
   add_test(NAME script.${script}
            COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/${script}.play
                    --data-dir ${CMAKE_BINARY_DIR}/script-data-${script} --fresh --from-checkpoint 36

@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 Sprite Checkerboard(int width, int height) {
     Sprite sprite;
@@ -38,17 +39,32 @@ std::string AsText(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// A PNG signature and header chunk that declare a size, with no pixels after them: enough for
-// the decoder to read the size, and nothing to decode.
+std::string BigEndian32(std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+// One PNG chunk with its length and a correct check sum, so that the decoder reads on to what
+// the test is about.
+std::string PngChunk(const std::string& type, const std::string& data) {
+    std::uint32_t crc = 0xffffffffu;
+    for (char c : type + data) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return BigEndian32(static_cast<std::uint32_t>(data.size())) + type + data +
+           BigEndian32(~crc);
+}
+
+const std::string kPngSignature = "\x89PNG\r\n\x1a\n";
+
+// A PNG signature and header chunk that declare a size, then a pixel chunk holding nothing: enough
+// for the decoder to read the size, and nothing to decode.
 std::string PngHeaderDeclaring(std::uint32_t width, std::uint32_t height) {
-    auto be32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
-                           static_cast<char>(v >> 8), static_cast<char>(v)};
-    };
-    std::string png = "\x89PNG\r\n\x1a\n";
-    png += be32(13) + "IHDR" + be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5);
-    png += be32(0);  // crc, not checked before the size
-    return png;
+    return kPngSignature +
+           PngChunk("IHDR", BigEndian32(width) + BigEndian32(height) +
+                                std::string("\x08\x06\x00\x00\x00", 5)) +
+           PngChunk("IDAT", "") + PngChunk("IEND", "");
 }
 
 TEST(PictureEncoderTest, PngBytesDecodeBackToTheSamePixels) {
@@ -79,25 +95,54 @@ TEST(TextureTest, LoadingAPictureTakesItsSize) {
     EXPECT_EQ(texture.rgba.size(), 5u * 9u * 4u);
 }
 
-TEST(TextureTest, BytesThatAreNoPictureOrTooLargeLeaveTheTextureAsItWas) {
-    struct Case {
-        const char* what;
-        std::string bytes;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"an HTML page", "<html><body>Not found</body></html>", "not a picture"},
+// Downloads and files that once crashed or hung the program, and the PNG faults a server or a
+// damaged disk can produce. Each is a failed load, never a crash or a hang.
+struct HostilePicture {
+    const char* what;
+    std::string bytes;
+    const char* error;  // what the error starts with
+};
+
+std::vector<HostilePicture> HostilePictures() {
+    const std::string board = AsText(PictureEncoder::EncodePng(Checkerboard(8, 8)));
+    std::string flipped = board;
+    flipped[flipped.size() - 20] = static_cast<char>(flipped[flipped.size() - 20] ^ 0x40);
+    return {
         {"nothing", "", "no picture bytes"},
-        {"a cut-off PNG", AsText(PictureEncoder::EncodePng(Checkerboard(8, 8))).substr(0, 40),
-         "not a picture"},
+        {"an HTML page", "<html><body>Not found</body></html>", "not a PNG picture"},
+        // A 16-bit PNM header and no pixels: 17 bytes that ended every start in a segfault.
+        {"a bare PNM header", "P6\n4096 4096\n256\n", "not a PNG picture"},
+        {"a PNM header of 13 bytes", "P5\n4096 4096\n", "not a PNG picture"},
+        // A Radiance picture whose first run-length scan line is cut off: a reader of that
+        // format looped on it for good.
+        {"a cut-off HDR run",
+         "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 8\n\x02\x02\x00\x08"s,
+         "not a PNG picture"},
+        {"a GIF", "GIF89a\x01\x00\x01\x00\x80\x00\x00"s, "not a PNG picture"},
+        {"a JPEG start", "\xff\xd8\xff\xe0\x00\x10JFIF\x00"s, "not a PNG picture"},
+        {"a PNG signature alone", kPngSignature, "bad PNG"},
+        {"a cut-off PNG", board.substr(0, 40), "bad PNG"},
+        {"a PNG missing its last bytes", board.substr(0, board.size() - 16), "bad PNG"},
+        {"a PNG with a flipped bit in its pixels", flipped, "bad PNG"},
+        {"a header declaring no width", PngHeaderDeclaring(0, 16), "bad PNG"},
+        {"a header declaring 4096x4096 and no pixels", PngHeaderDeclaring(4096, 4096),
+         "bad PNG"},
         // Checked from the header, before any pixel memory is asked for.
         {"a header declaring 5000x5000", PngHeaderDeclaring(5000, 5000), "picture too large"},
+        {"a header declaring 4096x4097", PngHeaderDeclaring(4096, 4097), "picture too large"},
+        // Past libpng's own limit on a side, refused by it while it reads the header.
+        {"a header declaring 1x16777217", PngHeaderDeclaring(1, 16777217), "bad PNG"},
+        {"a header declaring 2^31-1 squared", PngHeaderDeclaring(0x7fffffff, 0x7fffffff),
+         "bad PNG"},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(TextureTest, BytesThatAreNoPngOrTooLargeLeaveTheTextureAsItWas) {
+    for (const HostilePicture& c : HostilePictures()) {
         Texture texture{"t", 512, 512, {}};
         std::string error;
         EXPECT_FALSE(texture.LoadImage(c.bytes, error)) << c.what;
-        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
         EXPECT_EQ(texture.width, 512) << c.what;
         EXPECT_TRUE(texture.rgba.empty()) << c.what;
     }
@@ -121,6 +166,13 @@ TEST_F(LoadSpriteFromFileTest, ASavedPictureComesBackWholeWithItsPivotAtTheBotto
     EXPECT_EQ(sprite->pivot.x, 0.0f);
     EXPECT_EQ(sprite->pivot.y, 0.0f);
     EXPECT_EQ(sprite->rgba, Checkerboard(6, 4).rgba);
+}
+
+TEST_F(LoadSpriteFromFileTest, AHostileFileInTheFolderLoadsNoSprite) {
+    for (const HostilePicture& c : HostilePictures()) {
+        ASSERT_TRUE(files_.WriteText("pictures/hostile.png", c.bytes)) << c.what;
+        EXPECT_FALSE(LoadSpriteFromFile(files_, "pictures/hostile.png")) << c.what;
+    }
 }
 
 TEST_F(LoadSpriteFromFileTest, NoSpriteForAMissingUndecodableLinkedOrRefusedFile) {

@@ -4,7 +4,6 @@
 
 #include "content/world_item_templates.h"
 #include "engine/animator.h"
-#include "engine/collision.h"
 #include "interaction/hide_in_closet_controller.h"
 #include "engine/collider.h"
 #include "engine/feedback_player.h"
@@ -78,21 +77,60 @@ TEST(EyesMonsterTest, TheFirstTouchKillsOnceWhateverTheChaseIsDoing) {
     }
 }
 
-TEST(EyesMonsterTest, AClosetGivesNoCover) {
-    EyesWorld e;
-    engine::GameObject& holder = e.world.app.CreateGameObject("Closets");
-    HideInClosetController* closet = &WorldItemTemplates::Closet(e.world.app, &holder.transform(), "Closet", {0.0f, 0.0f, 1.0f},
-                                         {0.0f, 0.0f, -1.0f});
-    e.world.Frames(2);
-    closet->InteractWithObject();
-    e.world.RunFor(1.5);
-    ASSERT_TRUE(closet->IsPlayerInsideCloset());
-    // The closet takes the player out of the physics; the touch is handed over as it would come.
-    engine::Collision touch;
-    touch.collider = e.world.player->PlayerCollider().Get();
-    e.monster->OnCollisionEnter(touch);
-    EXPECT_TRUE(e.monster->PlayerCaught());
-    EXPECT_TRUE(e.world.RunUntil([&] { return e.world.GameOverStarted(); }, 5.0));
+// The player hides in one of two hotel closets; the monster comes at a closet through the scene's
+// physics. The closet keeps the player's body out of the physics all the while: the monster meets
+// him through the closet that holds him, and only that one, and only with its body on.
+TEST(EyesMonsterTest, AClosetGivesNoCoverFromTheMonstersTouch) {
+    enum class Comes { Chasing, BodyOn, BodyOff };
+    struct Case {
+        const char* what;
+        bool hideInNear;     // else in the far closet
+        double hideSeconds;  // from the use to the monster's coming: 0.75 s takes the player in
+        Comes comes;
+        bool caught;
+    };
+    const Case cases[] = {
+        {"hidden, the chase runs at him", true, 1.5, Comes::Chasing, true},
+        {"hidden, against the closet", true, 1.5, Comes::BodyOn, true},
+        {"on the way in", true, 0.3, Comes::BodyOn, true},
+        {"against the other closet", false, 1.5, Comes::BodyOn, false},
+        {"hidden, its body off", true, 1.5, Comes::BodyOff, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MonsterWorld world;
+        EyesMonsterAIController* monster = nullptr;
+        HideInClosetController* near = nullptr;
+        HideInClosetController* far = nullptr;
+        world.Load([&](MonsterWorld& w, engine::Transform* root) {
+            EyesMonsterSetup setup;
+            setup.position = {0.0f, 0.0f, -8.0f};
+            setup.facing = {0.0f, 0.0f, 1.0f};
+            monster = &BuildEyesMonster(w.app, root, setup, w.rig);
+            // Their doors face the monster's side; the near one's front spot is where the
+            // player stands.
+            near = &WorldItemTemplates::Closet(w.app, root, "Near", {0.0f, 0.0f, 0.8f}, {0.0f, 0.0f, -1.0f});
+            far = &WorldItemTemplates::Closet(w.app, root, "Far", {6.0f, 0.0f, 0.8f}, {0.0f, 0.0f, -1.0f});
+        });
+        HideInClosetController& hideIn = c.hideInNear ? *near : *far;
+        hideIn.InteractWithObject();
+        world.RunFor(c.hideSeconds);
+        ASSERT_EQ(hideIn.IsPlayerInsideCloset(), c.hideSeconds > 0.75);
+
+        if (c.comes == Comes::Chasing) {
+            monster->StartChasingPlayer();
+        } else {
+            monster->_monsterCollider->SetEnabled(c.comes == Comes::BodyOn);
+            monster->transform().SetPosition(near->transform().position() - engine::Vector3{0.0f, 1.05f, 0.3f});
+        }
+        EXPECT_EQ(world.RunUntil([&] { return monster->PlayerCaught(); }, 10.0), c.caught);
+        if (!c.caught) continue;
+        // The player's body stays out of everything else's physics.
+        EXPECT_FALSE(world.player->PlayerCollider()->enabled());
+        EXPECT_FALSE(monster->IsChasing());
+        EXPECT_TRUE(world.RunUntil([&] { return world.GameOverStarted(); }, 4.1));
+        EXPECT_EQ(world.app.prefs().GetInt("PlayerPrefsDeaths", 0), 1);
+    }
 }
 
 TEST(EyesMonsterTest, TheChaseRunsAtThePlayerEveryFrameWithAdsHeldBack) {
