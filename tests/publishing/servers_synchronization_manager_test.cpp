@@ -44,8 +44,12 @@ TEST(ServersSynchronizationManagerTest, OfflineShowsThePopUpOnlyPastTheMinimum) 
     w.RunUntil(130.5);
     EXPECT_TRUE(w.popUp->activeSelf());
     EXPECT_EQ(w.app.timeScale(), 0.0f);
+    // Back just after the check at 130.5 s: seen at 131 s, and that pass still ends with its
+    // half-second wait, so the pop-up goes a whole second after the connection came back.
     w.app.settings().SetReachable(true);
-    w.RunUntil(131.6);  // seen at the next half-second check, closed after its wait
+    w.RunUntil(131.375);
+    EXPECT_TRUE(w.popUp->activeSelf());
+    w.RunUntil(131.5);
     EXPECT_FALSE(w.popUp->activeSelf());
     EXPECT_EQ(w.app.timeScale(), 1.0f);
 }
