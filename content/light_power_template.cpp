@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/light.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/light.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/light_power.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
@@ -100,9 +101,10 @@ void LightPowerTemplate::BuildPlayerLights(engine::Application& app, engine::Tra
     auto& glow = pointLight.AddComponent<engine::Light>();
     glow.SetIntensity(0.6f);
     glow.SetColor(engine::Color(1.0f, 0.7f, 0.4f, 1.0f));
-    manager._playerFlashlight = Ref<GameObject>(flashlight);
-    manager._playerLighter = Ref<GameObject>(lighter);
-    manager._lighterRealPointLight = Ref<GameObject>(pointLight);
+    LightPower& lights = *manager.lightPower;
+    lights._playerFlashlight = Ref<GameObject>(flashlight);
+    lights._playerLighter = Ref<GameObject>(lighter);
+    lights._lighterRealPointLight = Ref<GameObject>(pointLight);
 }
 
 }  // namespace wendrimar

@@ -1,9 +1,10 @@
 #include "content/run_manager_template.h"
 
 #include "content/widgets.h"
-#include "engine/application.h"
-#include "engine/button.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/light_power.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "ui/mobile_rig_btns_refs.h"
@@ -30,6 +31,7 @@ GameplayManager& RunManagerTemplate::Build(engine::Application& app, const Piece
 
     GameObject& managerObj = app.CreateGameObject(kObjectName);
     auto& manager = managerObj.AddComponent<GameplayManager>();
+    AttachConcerns(manager);
     manager._playerMoveController = Ref<PlayerMoveController>(pieces.player);
     manager._mobileRigBtnsRefs = Ref<MobileRigBtnsRefs>(pieces.rig);
     manager._gameOverUICanvasObj = Ref<GameObject>(pieces.gameOver.panel);
@@ -39,6 +41,14 @@ GameplayManager& RunManagerTemplate::Build(engine::Application& app, const Piece
     pieces.gameOver.revive.onClick.AddListener(manager, &GameplayManager::OnWatchAdsAndReviveBtnClick);
     pieces.gameOver.noThanks.onClick.AddListener(manager, &GameplayManager::OnNoThanksButtonClicked);
     return manager;
+}
+
+void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
+    GameObject& managerObj = manager.gameObject();
+    const Ref<GameplayManager> run(manager);
+    auto& lights = managerObj.AddComponent<LightPower>();
+    lights.run = run;
+    manager.lightPower = Ref<LightPower>(lights);
 }
 
 }  // namespace wendrimar

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Application;
@@ -23,7 +23,8 @@ class RoomManager;
 // here once, for the hotel and the small test hotels alike.
 //
 //   <canvas>/GameOverPanel       hidden; +-- ReviveBtn, NoThanksBtn (hidden)
-//   GameplayManager              GameplayManager, at the scene's root
+//   GameplayManager              GameplayManager and its concerns (LightPower), at the
+//                                scene's root
 class RunManagerTemplate {
 public:
     static constexpr const char* kObjectName = "GameplayManager";
@@ -47,6 +48,9 @@ public:
 
     static GameOverPanel BuildGameOverPanel(engine::Application& app, engine::Transform& canvas);
     static GameplayManager& Build(engine::Application& app, const Pieces& pieces);
+    // The concerns of the run, added beside a manager and wired to it. Build calls it; a test
+    // that makes a bare manager calls it too.
+    static void AttachConcerns(GameplayManager& manager);
 };
 
 }  // namespace wendrimar

@@ -4,14 +4,16 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/invoke_table.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/single_instance.h"
+#include "engine/objects/transform.h"
+#include "engine/time/invoke_table.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "gameplay/light_power.h"
+#include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/pickable_flashlight.h"
@@ -47,12 +49,16 @@ void GameplayManager::Start() {
     bgMusicRoutine = StartCoroutine(BgMusicLoopRoutine());
     RestoreRunOnStart();
     ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
-    RefreshFlashlightUI();
-    RefreshLighterUI();
+    if (LightPower* lights = lightPower.Get()) {
+        lights->RefreshFlashlightUI();
+        lights->RefreshLighterUI();
+    }
     playtimeRoutine = StartCoroutine(PlaytimeCounterRoutine());
 }
 
-void GameplayManager::Update() { DrainLightPower(); }
+void GameplayManager::Update() {
+    if (LightPower* lights = lightPower.Get()) lights->DrainLightPower();
+}
 
 std::function<void()> GameplayManager::FindInvokable(std::string_view methodName) {
     static const engine::InvokeTable<GameplayManager> table{
@@ -119,21 +125,21 @@ void GameplayManager::ResetRunFromScratch() {
 void GameplayManager::HideRunPanelsAtStart() {
     // The set pieces, monsters and lights of the scripted rooms hide their own objects; these
     // are the run's panels.
-    SetGameObjectActive(_gameOverUICanvasObj, false);
+    SetObjectActive(_gameOverUICanvasObj, false);
     HideHorrorEffectsAtStart();
-    HidePlayerLightsAtStart();
+    if (LightPower* lights = lightPower.Get()) lights->HidePlayerLightsAtStart();
     HideLibrarySetPiecesAtStart();
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
-        SetGameObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
-        SetGameObjectActive(rig->_checkpointTextObj, false);
-        SetGameObjectActive(rig->_doorLockedPanel, false);
-        SetGameObjectActive(rig->_refillFlashlightPanel, false);
+        SetObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
+        SetObjectActive(rig->_checkpointTextObj, false);
+        SetObjectActive(rig->_doorLockedPanel, false);
+        SetObjectActive(rig->_refillFlashlightPanel, false);
     }
     HideScriptedRoomObjectsAtStart();
 }
 
 void GameplayManager::WireTouchButtons() {
-    WireLightButtons();
+    if (LightPower* lights = lightPower.Get()) lights->WireLightButtons();
     MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
     if (rig == nullptr) return;
     if (engine::Button* openDoor = rig->_openDoorNowAdButton.Get()) {
@@ -198,12 +204,44 @@ void GameplayManager::SetPlayerYaw(float yaw) {
 
 void GameplayManager::ShowMagicWandFrame(bool show) {
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
-        SetGameObjectActive(rig->_cadreThreeMagicWandObj, show);
+        SetObjectActive(rig->_cadreThreeMagicWandObj, show);
 }
 
-void GameplayManager::SetGameObjectActive(const engine::Ref<engine::GameObject>& object,
-                                          bool active) {
-    if (engine::GameObject* go = object.Get()) go->SetActive(active);
+// ---------------------------------------------------------------------------------------------
+// Light power, asked of the run by the pick-ups, the refill panels and the closet
+
+void GameplayManager::OnPlayerClickedOnFlashlightBtn() {
+    if (LightPower* lights = lightPower.Get()) lights->OnPlayerClickedOnFlashlightBtn();
+}
+
+void GameplayManager::OnPlayerClickedOnLighterBtn() {
+    if (LightPower* lights = lightPower.Get()) lights->OnPlayerClickedOnLighterBtn();
+}
+
+void GameplayManager::OnPlayerPickedUpFlashlight() {
+    if (LightPower* lights = lightPower.Get()) lights->OnPlayerPickedUpFlashlight();
+}
+
+void GameplayManager::OnPlayerPickedUpLighter() {
+    if (LightPower* lights = lightPower.Get()) lights->OnPlayerPickedUpLighter();
+}
+
+bool GameplayManager::PlayerFlashlightIsOn() const {
+    const LightPower* lights = lightPower.Get();
+    return lights != nullptr && lights->PlayerFlashlightIsOn();
+}
+
+bool GameplayManager::PlayerLigherIsOn() const {
+    const LightPower* lights = lightPower.Get();
+    return lights != nullptr && lights->PlayerLigherIsOn();
+}
+
+void GameplayManager::DisableCadresBtnWhenGettingInsideCloset() {
+    if (LightPower* lights = lightPower.Get()) lights->DisableCadresBtnWhenGettingInsideCloset();
+}
+
+void GameplayManager::RestablishCadresBtnsAfterGetOutCloset() {
+    if (LightPower* lights = lightPower.Get()) lights->RestablishCadresBtnsAfterGetOutCloset();
 }
 
 }  // namespace wendrimar

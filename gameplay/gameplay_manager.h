@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
-#include "engine/sprite.h"
-#include "engine/vector3.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
+#include "engine/widgets/sprite.h"
 #include "gameplay/progress_save_data.h"
 
 namespace engine {
@@ -33,6 +33,7 @@ class FaceMonsterAIController;
 class AmbushMonsterController;
 class EyesMonsterAIController;
 class GameplayManager;
+class LightPower;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -59,11 +60,15 @@ struct GameplayManagerStatics {
 // fresh start), _progress.cpp (rooms, milestones, coins, finish, play time, scene events),
 // _game_over.cpp (game over, revive, restart, ads), _save.cpp (the progress file), _audio.cpp
 // (mute), _music.cpp (the music and the two scares), _door_offer.cpp (the locked-door offer),
-// _lights.cpp (the flashlight and lighter power and their buttons), _chases.cpp (the two
+// _chases.cpp (the two
 // eyes-monster chases), _ambush_rooms.cpp (the ambush lessons of rooms 7, 9 and 16) and
-// _library.cpp (room 51, the big library).
+// _library.cpp (room 51, the big library). The light power is a class of its own, LightPower,
+// beside the manager on its object.
 class GameplayManager : public engine::Component {
 public:
+    // --- The run's concerns, standing beside it on its object ------------------------------------
+    engine::Ref<LightPower> lightPower;
+
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
     engine::Ref<MobileRigBtnsRefs> _mobileRigBtnsRefs;
@@ -103,33 +108,8 @@ public:
     static constexpr float kLibraryTourHideTouchUiSeconds = 150.0f;
     static constexpr float kLibraryTourSeconds = 21.0f;  // the camera tour, to the player's release
 
-    // --- Scene values: light power ---------------------------------------------------------------
-    engine::Ref<engine::GameObject> _playerFlashlight;  // held by the player
-    engine::Ref<engine::GameObject> _playerLighter;     // held by the player
-    engine::Ref<engine::GameObject> _lighterRealPointLight;
     std::vector<engine::Ref<PickableFlashlight>> _allGameFlashlights;
     std::vector<engine::Ref<PickableLighter>> _allGameLighters;
-
-    // --- Light power -----------------------------------------------------------------------------
-    // Power is in percent of one charge; a drain step takes a little over a second of game time.
-    float _flashlightPower = 0.0f;
-    float flashlightTickTimer = 0.0f;
-    float _flashlightDrainSeconds = 15.0f;  // drain steps in one full flashlight charge
-    float _lighterPower = 0.0f;
-    float lighterTickTimer = 0.0f;
-    float _lighterDrainSeconds = 15.0f;  // drain steps in one full lighter charge
-    bool wandCadreWasActive = false;
-
-    static constexpr const char* kGotFlashlightKey = "PlayerGotFlashlightBefore";
-    static constexpr const char* kFlashlightCountKey = "LastFlashlightBuffCount";
-    static constexpr const char* kFlashlightPowerKey = "LastFlashlightRemainPower";
-    static constexpr const char* kGotLighterKey = "PlayerGotLighterBefore";
-    static constexpr const char* kLighterCountKey = "LastLighterBuffCount";
-    static constexpr const char* kLighterPowerKey = "LastLighterRemainPower";
-    static constexpr float kFullCharge = 100.0f;
-    static constexpr float kDrainStepSeconds = 1.0f;
-    // The grey of a light's icon once it has no charge left.
-    static constexpr float kSpentIconGrey = 0.447f;
 
     // The first eyes-monster chase (rooms 37 to 42), then the second (rooms 87 to 92).
     engine::Ref<EyesMonsterAIController> _eyesMonsterAiController;
@@ -236,8 +216,6 @@ public:
     bool GameOverUnderWay() const { return gameOverUnderWay; }
     const std::vector<int>& CheckpointRooms() const { return _checkpointRooms; }
     engine::Transform* PlayerTR() const { return playerTR.Get(); }
-    bool PlayerFlashlightIsOn() const { return playerFlashlightIsOn; }
-    bool PlayerLigherIsOn() const { return playerLigherIsOn; }
 
     // --- Lifecycle -------------------------------------------------------------------------------
     void Awake() override;
@@ -301,20 +279,13 @@ public:
     void PlaySuddenDepthMonster();
     engine::Routine DepthMonsterEffectRoutine();
 
-    // --- Light power -----------------------------------------------------------------------------
-    // The light buttons' listeners, wired at start.
-    void OnRealFlashlightBtnClicked();
-    void OnRealLighterBtnClicked();
-    // Switch a light on or off; with nothing left, its refill panel opens instead. Switching one
-    // on puts the other out.
+    // --- Light power (LightPower) ----------------------------------------------------------------
     void OnPlayerClickedOnFlashlightBtn();
     void OnPlayerClickedOnLighterBtn();
-    // One more charge (a pick-up, or the refill panel).
     void OnPlayerPickedUpFlashlight();
     void OnPlayerPickedUpLighter();
-    void RefreshFlashlightUI();
-    void RefreshLighterUI();
-    // The closet hides the light buttons (and the wand's) and brings them back.
+    bool PlayerFlashlightIsOn() const;
+    bool PlayerLigherIsOn() const;
     void DisableCadresBtnWhenGettingInsideCloset();
     void RestablishCadresBtnsAfterGetOutCloset();
 
@@ -424,21 +395,8 @@ private:
     void MovePlayerTo(engine::Vector3 position);
     void ShowMagicWandFrame(bool show);
     void RestartPickablesFromScratch();
-    // Light power.
-    enum class LightKind { Flashlight, Lighter };
-    struct LightParts;
-    LightParts PartsOf(LightKind kind);
-    void HidePlayerLightsAtStart();
-    void WireLightButtons();
-    void ToggleLight(LightKind kind);
-    void AddLightCharge(LightKind kind);
-    void RefreshLightUI(LightKind kind);
-    void DrainLightPower();
-    void DrainLight(LightKind kind);
-    void ShowLight(LightKind kind, bool shown);
     // Buttons of the game-over panel.
     engine::Button* NoThanksButton() const;
-    void SetGameObjectActive(const engine::Ref<engine::GameObject>& object, bool active);
     // Ads.
     bool AdsAreInitialized() const;
     void RequestRewardedVideo(void (GameplayManager::*onResult)(bool));
@@ -476,8 +434,6 @@ private:
     // The offer's rewarded video is under way: its button stays unusable until the answer, so
     // that a second tap cannot ask for a second video.
     bool openDoorVideoPending = false;
-    bool playerFlashlightIsOn = false;
-    bool playerLigherIsOn = false;
     // Real time of the last playtime credit, or of the counter's start before the first credit.
     double lastPlaytimeFlush = 0.0;
     engine::RoutineHandle playtimeRoutine;

@@ -1,11 +1,12 @@
 // The ambush lessons: room 7 teaches hiding, room 9 the magic wand, room 16 a timed warning.
 // Each lesson flickers the corridor lights while the monster waits, then lets it rush and opens
 // the way on.
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
-#include "engine/transform.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
@@ -83,7 +84,7 @@ void GameplayManager::TriggerRoomSevenTutoStepTwo() {
 }
 
 engine::Routine GameplayManager::RoomSevenFlickerRoutine() {
-    SetGameObjectActive(_roomSevenAmbushMonsterObj, true);
+    SetObjectActive(_roomSevenAmbushMonsterObj, true);
     while (true) {
         if (RoomManager* room = _roomSevenManager.Get()) room->FlickerCorridorLightsTwice();
         const float pause = App().random().Range(0.95f, 2.25f);
@@ -93,7 +94,7 @@ engine::Routine GameplayManager::RoomSevenFlickerRoutine() {
 
 engine::Routine GameplayManager::RoomSevenAmbushRoutine() {
     StopTutorialRoutine();
-    SetGameObjectActive(_roomSevenTutoCanvasObj, false);
+    SetObjectActive(_roomSevenTutoCanvasObj, false);
     co_await engine::WaitForSeconds(0.75);
 
     const float r = App().random().Range(0.75f, 2.5f);
@@ -118,7 +119,7 @@ void GameplayManager::TriggerRoomNineTutoStepOne() {
     App().prefs().SetInt(kMagicWandChargesKey, 1);
     ShowMagicWandFrame(true);
     if (MagicWandPowerManager* wand = _magicWandPowerManager.Get()) wand->ShowFirstTimeTutoUI();
-    SetGameObjectActive(_magicWandTutoCanvasObj, true);
+    SetObjectActive(_magicWandTutoCanvasObj, true);
     Invoke("TriggerRoomNineTutoStepTwo", kRoomNineAutoProtectSeconds);
 }
 
@@ -137,7 +138,7 @@ void GameplayManager::TriggerRoomNineTutoStepTwo() {
 }
 
 engine::Routine GameplayManager::RoomNineFlickerRoutine() {
-    SetGameObjectActive(_roomNineAmbushMonsterObj, true);
+    SetObjectActive(_roomNineAmbushMonsterObj, true);
     while (true) {
         if (RoomManager* room = _roomNineManager.Get()) room->FlickerCorridorLightsTwice();
         const float pause = App().random().Range(1.0f, 2.35f);
@@ -165,8 +166,8 @@ engine::Routine GameplayManager::RoomNineAmbushRoutine() {
 void GameplayManager::TriggerRoomSixteenTutoStepOne() {
     if (RotatingDoor* door = _roomSixteenDoorScript.Get()) door->SetDoorIsLocked(true);
     if (RotatingDoor* door = _roomFifteenDoorScript.Get()) door->ForceCloseRoomExitDoor();
-    SetGameObjectActive(_roomSixteenAmbushMonsterObj, true);
-    SetGameObjectActive(_tutoInstructionsUIObj, true);
+    SetObjectActive(_roomSixteenAmbushMonsterObj, true);
+    SetObjectActive(_tutoInstructionsUIObj, true);
     tutorialRoutine = StartCoroutine(RoomSixteenAmbushRoutine());
 }
 
@@ -201,10 +202,10 @@ void GameplayManager::HideScriptedRoomObjectsAtStart() {
         monster->gameObject().SetActive(false);
     if (EyesMonsterAIController* monster = _eyesMonsterAiTwoController.Get())
         monster->gameObject().SetActive(false);
-    SetGameObjectActive(_tempRtLightObj, false);
-    SetGameObjectActive(_magicWandTutoCanvasObj, false);
-    SetGameObjectActive(_r43ColliderObj, false);
-    SetGameObjectActive(_roomSevenAmbushMonsterObj, false);
+    SetObjectActive(_tempRtLightObj, false);
+    SetObjectActive(_magicWandTutoCanvasObj, false);
+    SetObjectActive(_r43ColliderObj, false);
+    SetObjectActive(_roomSevenAmbushMonsterObj, false);
 }
 
 }  // namespace wendrimar

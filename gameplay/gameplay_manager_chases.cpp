@@ -2,15 +2,16 @@
 // player through six rooms, and sinks back when the player reaches the end of the run.
 #include <string>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/nav_mesh_agent.h"
-#include "engine/audio_source.h"
-#include "engine/particle_effect.h"
-#include "engine/rigidbody.h"
-#include "engine/transform.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/particle_effect.h"
+#include "engine/time/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "interaction/rotating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
@@ -136,7 +137,7 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
     EyesMonsterAIController* monster = chase.monster.Get();
     if (monster != nullptr) monster->gameObject().SetActive(true);
     if (RotatingDoor* door = chase.startExitDoor.Get()) door->ForceCloseRoomExitDoor();
-    SetGameObjectActive(chase.tempLight, true);
+    SetObjectActive(chase.tempLight, true);
     PlaySpawnVfx(chase.spawnVfx.Get(), true);
     BlockPlayer(true, true);
     if (PlayerMoveController* player = _playerMoveController.Get()) {
@@ -151,7 +152,7 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
     ChasePlayTensionRiser();
     co_await engine::WaitForSeconds(1.0);
 
-    SetGameObjectActive(chase.introVCam, true);
+    SetObjectActive(chase.introVCam, true);
     co_await engine::WaitForSeconds(2.0);
 
     // It rises out of the floor.
@@ -159,7 +160,7 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
         App().tweens().DOMoveY(rising->transform(), 0.0f, kRiseSeconds).SetEase(engine::Ease::Linear);
     co_await engine::WaitForSeconds(4.0);
 
-    SetGameObjectActive(chase.introVCam, false);
+    SetObjectActive(chase.introVCam, false);
     co_await engine::WaitForSeconds(1.0);
 
     ChaseControlEscapeMusic(true, true);
@@ -191,10 +192,10 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
         // Left where it is: the end of the chase brings it to the monster again.
         vfx->transform().SetParent(nullptr, true);
     }
-    SetGameObjectActive(chase.tempLight, false);
+    SetObjectActive(chase.tempLight, false);
     co_await engine::WaitForSeconds(2.3);
 
-    SetGameObjectActive(chase.endCollider, true);
+    SetObjectActive(chase.endCollider, true);
     chase.running = true;
     chase.ending = false;
 }

@@ -1,8 +1,9 @@
 // The locked-door offer: a rewarded video opens a door the player could not open.
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/object_activation.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
@@ -11,7 +12,7 @@ void GameplayManager::OnShowOpenDoorNowPanelEvent(std::function<void()> doorActi
     if (doorAction) pendingOpenDoorAction = std::move(doorAction);
     MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
     if (rig == nullptr) return;
-    SetGameObjectActive(rig->_doorLockedPanel, true);
+    SetObjectActive(rig->_doorLockedPanel, true);
     // Asked every frame the lock is looked at, also while a video from this panel is under way.
     if (engine::Button* watch = rig->_openLockedDoorAdBtn.Get())
         watch->SetInteractable(!openDoorVideoPending);
@@ -38,7 +39,7 @@ void GameplayManager::OnOpenDoorAdFinished(bool rewarded) {
     App().SetTimeScale(1.0f);
     ControlMasterVolumeState(false);
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
-        SetGameObjectActive(rig->_doorLockedPanel, false);
+        SetObjectActive(rig->_doorLockedPanel, false);
     // Without the reward the door stays locked and the offer keeps its action for next time.
     if (rewarded && pendingOpenDoorAction) {
         std::function<void()> action = std::move(pendingOpenDoorAction);

@@ -2,11 +2,12 @@
 // last checkpoint after an interstitial. Both reload the scene; only the revive point survives.
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/object_activation.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/game_services_manager.h"
 #include "publishing/new_rating_manager.h"
@@ -24,8 +25,8 @@ engine::Routine GameplayManager::GameOverRoutine() {
     if (gameOverUnderWay) co_return;
     gameOverUnderWay = true;
 
-    SetGameObjectActive(_gameOverUICanvasObj, true);
-    SetGameObjectActive(_noThanksBtnObj, false);
+    SetObjectActive(_gameOverUICanvasObj, true);
+    SetObjectActive(_noThanksBtnObj, false);
 
     engine::Preferences& prefs = App().prefs();
     prefs.SetInt(kDeathsKey, prefs.GetInt(kDeathsKey, 0) + 1);
@@ -40,12 +41,12 @@ engine::Routine GameplayManager::GameOverRoutine() {
     // The player gets a moment to consider the revive before the way out appears.
     co_await engine::WaitForSeconds(kNoThanksDelaySeconds);
 
-    SetGameObjectActive(_noThanksBtnObj, true);
+    SetObjectActive(_noThanksBtnObj, true);
     ShowCrossPromoPopUpUnforced();
 }
 
 void GameplayManager::OnWatchAdsAndReviveBtnClick() {
-    SetGameObjectActive(_noThanksBtnObj, false);
+    SetObjectActive(_noThanksBtnObj, false);
     if (engine::Button* revive = _reviveAdsBtn.Get()) revive->SetInteractable(false);
     RequestRewardedVideo(&GameplayManager::PrepareReviveAndReload);
 }

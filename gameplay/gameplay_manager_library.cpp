@@ -3,11 +3,12 @@
 // of the challenge when the exit panel is solved.
 #include <string>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "monsters/face_monster_ai_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
@@ -39,7 +40,7 @@ void GameplayManager::HideLibrarySetPiecesAtStart() {
         monster->gameObject().SetActive(false);
     for (const auto* object : {&_closetsTutoObj, &_closetsVCamObj, &_faceMonsterViewVCamObj,
                                &_keyCubeVCamObj, &_cubesPanelVCamObj, &_keyCubesPanelTutoObj})
-        SetGameObjectActive(*object, false);
+        SetObjectActive(*object, false);
 }
 
 void GameplayManager::RandomizeKeyCubesInBigLibrary() {
@@ -66,40 +67,40 @@ void GameplayManager::RandomizeKeyCubesInBigLibrary() {
 void GameplayManager::IntroduceFaceMonster() { StartCoroutine(FaceMonsterIntroRoutine()); }
 
 engine::Routine GameplayManager::FaceMonsterIntroRoutine() {
-    SetGameObjectActive(_keyCubesPanelTutoObj, true);
+    SetObjectActive(_keyCubesPanelTutoObj, true);
     PlayOrFadeOutBgMusic(true, 1.0f);
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
         rig->DeactivateMobileRigUIForAWhile(kLibraryTourHideTouchUiSeconds);
-    SetGameObjectActive(_keyCubeVCamObj, true);
+    SetObjectActive(_keyCubeVCamObj, true);
     co_await engine::WaitForSeconds(5.0);
 
-    SetGameObjectActive(_cubesPanelVCamObj, true);
-    SetGameObjectActive(_keyCubeVCamObj, false);
+    SetObjectActive(_cubesPanelVCamObj, true);
+    SetObjectActive(_keyCubeVCamObj, false);
     co_await engine::WaitForSeconds(5.5);
 
     if (FaceMonsterAIController* monster = _faceMonsterAiController.Get())
         monster->gameObject().SetActive(true);
-    SetGameObjectActive(_faceMonsterViewVCamObj, true);
-    SetGameObjectActive(_cubesPanelVCamObj, false);
+    SetObjectActive(_faceMonsterViewVCamObj, true);
+    SetObjectActive(_cubesPanelVCamObj, false);
     co_await engine::WaitForSeconds(3.0);
 
     if (FaceMonsterAIController* monster = _faceMonsterAiController.Get())
         monster->ControlFaceMonsterState(FaceMonsterState::PATROLING);
     co_await engine::WaitForSeconds(2.0);
 
-    SetGameObjectActive(_closetsTutoObj, true);
-    SetGameObjectActive(_closetsVCamObj, true);
-    SetGameObjectActive(_faceMonsterViewVCamObj, false);
+    SetObjectActive(_closetsTutoObj, true);
+    SetObjectActive(_closetsVCamObj, true);
+    SetObjectActive(_faceMonsterViewVCamObj, false);
     co_await engine::WaitForSeconds(5.5);
 
-    SetGameObjectActive(_closetsVCamObj, false);
+    SetObjectActive(_closetsVCamObj, false);
     if (PlayerMoveController* player = _playerMoveController.Get()) {
         player->SetPlayerMovesBlocked(false);
         player->SetPlayerRotationBlocked(false);
     }
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) rig->ReactivateMobileRigUIImmediately();
-    SetGameObjectActive(_keyCubesPanelTutoObj, false);
-    SetGameObjectActive(_closetsTutoObj, false);
+    SetObjectActive(_keyCubesPanelTutoObj, false);
+    SetObjectActive(_closetsTutoObj, false);
 }
 
 void GameplayManager::ControlLibraryBgMusicSfx(bool on) {

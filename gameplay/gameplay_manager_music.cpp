@@ -1,13 +1,14 @@
 // The run's music and its two full-screen scares: the background music loop with its silences,
 // the escape music of the chases, the ambush kill picture that ends the run and the sudden
 // depth-monster picture that only frightens.
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/tween_manager.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/object_activation.h"
 
 namespace wendrimar {
 
@@ -21,9 +22,9 @@ void GameplayManager::KeepDefaultMusicVolumes() {
 }
 
 void GameplayManager::HideHorrorEffectsAtStart() {
-    SetGameObjectActive(_horrorUICanvasObj, false);
-    SetGameObjectActive(_depthMonsterUIPanel, false);
-    SetGameObjectActive(_KillMonstersUIPanel, false);
+    SetObjectActive(_horrorUICanvasObj, false);
+    SetObjectActive(_depthMonsterUIPanel, false);
+    SetObjectActive(_KillMonstersUIPanel, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -99,17 +100,17 @@ engine::Routine GameplayManager::AmbushDeathEffectRoutine(int spriteIndex) {
     if (engine::Image* image = _ambushMonsterKillImage.Get(); image != nullptr && known)
         image->SetSprite(_ambushSprites[static_cast<std::size_t>(spriteIndex)]);
     SetHorrorCanvasOrder(kAmbushKillCanvasOrder);
-    SetGameObjectActive(_depthMonsterUIPanel, false);
-    SetGameObjectActive(_KillMonstersUIPanel, true);
-    SetGameObjectActive(_horrorUICanvasObj, true);
+    SetObjectActive(_depthMonsterUIPanel, false);
+    SetObjectActive(_KillMonstersUIPanel, true);
+    SetObjectActive(_horrorUICanvasObj, true);
     if (engine::AudioSource* scare = _horrorEvtSfxPlayer.Get()) scare->Play();
     const double length = HorrorClipLength();
     co_await engine::WaitForSeconds(length);
 
     ShowPlayerGameOverUI();
-    SetGameObjectActive(_depthMonsterUIPanel, false);
-    SetGameObjectActive(_KillMonstersUIPanel, false);
-    SetGameObjectActive(_horrorUICanvasObj, false);
+    SetObjectActive(_depthMonsterUIPanel, false);
+    SetObjectActive(_KillMonstersUIPanel, false);
+    SetObjectActive(_horrorUICanvasObj, false);
 }
 
 void GameplayManager::PlaySuddenDepthMonster() {
@@ -119,22 +120,22 @@ void GameplayManager::PlaySuddenDepthMonster() {
 
 engine::Routine GameplayManager::DepthMonsterEffectRoutine() {
     SetHorrorCanvasOrder(kDepthMonsterCanvasOrder);
-    SetGameObjectActive(_depthMonsterUIPanel, false);
-    SetGameObjectActive(_KillMonstersUIPanel, false);
-    SetGameObjectActive(_horrorUICanvasObj, true);
+    SetObjectActive(_depthMonsterUIPanel, false);
+    SetObjectActive(_KillMonstersUIPanel, false);
+    SetObjectActive(_horrorUICanvasObj, true);
     co_await engine::WaitForSeconds(kDepthMonsterShowDelay);
 
-    SetGameObjectActive(_depthMonsterUIPanel, true);
+    SetObjectActive(_depthMonsterUIPanel, true);
     if (engine::AudioSource* scare = _horrorEvtSfxPlayer.Get()) scare->Play();
     const double shown = HorrorClipLength() - kDepthMonsterEarlyHide;
     if (shown > 0.0) {
         co_await engine::WaitForSeconds(shown);
     }
 
-    SetGameObjectActive(_depthMonsterUIPanel, false);
+    SetObjectActive(_depthMonsterUIPanel, false);
     co_await engine::WaitForSeconds(kDepthMonsterCanvasLinger);
 
-    SetGameObjectActive(_horrorUICanvasObj, false);
+    SetObjectActive(_horrorUICanvasObj, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/game_object.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/object_activation.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
@@ -53,7 +54,7 @@ void GameplayManager::SavePlayerProgress(int room, engine::Vector3 position, flo
         if (std::find(_checkpointRooms.begin(), _checkpointRooms.end(), room) !=
             _checkpointRooms.end()) {
             if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
-                SetGameObjectActive(rig->_checkpointTextObj, true);
+                SetObjectActive(rig->_checkpointTextObj, true);
             Invoke("HideCheckpointText", kCheckpointTextSeconds);
             data.checkpointRoom = room;
             data.checkpointPosition = SerializableVector3(position);
@@ -75,7 +76,7 @@ void GameplayManager::DeletePlayerProgressFile() {
 
 void GameplayManager::HideCheckpointText() {
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
-        SetGameObjectActive(rig->_checkpointTextObj, false);
+        SetObjectActive(rig->_checkpointTextObj, false);
 }
 
 }  // namespace wendrimar

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager_test_support.h"
 
 namespace wendrimar {
@@ -24,24 +24,26 @@ struct LightsWorld : RunWorld {
         lighter = &app.CreateGameObject("Held Lighter");
         pointLight = &app.CreateGameObject("Held Lighter Light");
         for (engine::GameObject* held : {flashlight, lighter, pointLight}) held->SetActive(false);
-        manager()._playerFlashlight = engine::Ref<engine::GameObject>(*flashlight);
-        manager()._playerLighter = engine::Ref<engine::GameObject>(*lighter);
-        manager()._lighterRealPointLight = engine::Ref<engine::GameObject>(*pointLight);
+        LightPower& lights = *manager().lightPower;
+        lights._playerFlashlight = engine::Ref<engine::GameObject>(*flashlight);
+        lights._playerLighter = engine::Ref<engine::GameObject>(*lighter);
+        lights._lighterRealPointLight = engine::Ref<engine::GameObject>(*pointLight);
     }
 
-    int FlashlightCount() { return prefs().GetInt(GameplayManager::kFlashlightCountKey, -1); }
+    int FlashlightCount() { return prefs().GetInt(LightPower::kFlashlightCountKey, -1); }
     float FlashlightStored() {
-        return prefs().GetFloat(GameplayManager::kFlashlightPowerKey, -1.0f);
+        return prefs().GetFloat(LightPower::kFlashlightPowerKey, -1.0f);
     }
     float IconGrey() { return hud()._flashlightIconObj->GetComponent<engine::Image>()->color().r; }
 
     // Runs frames until the flashlight's power changes; the number of frames it took.
     int FramesToNextStep(int limit = 200) {
-        const float before = manager()._flashlightPower;
+        const LightPower& lights = *manager().lightPower;
+        const float before = lights._flashlightPower;
         const int countBefore = FlashlightCount();
         for (int i = 1; i <= limit; ++i) {
             Frames(1);
-            if (manager()._flashlightPower != before || FlashlightCount() != countBefore) return i;
+            if (lights._flashlightPower != before || FlashlightCount() != countBefore) return i;
         }
         return -1;
     }
@@ -152,7 +154,7 @@ TEST(LightPowerTest, APickUpWhileAChargeIsInUseKeepsItsPower) {
     run.OnPlayerPickedUpFlashlight();
     EXPECT_EQ(world.FlashlightCount(), 2);
     EXPECT_FLOAT_EQ(world.FlashlightStored(), spent);
-    EXPECT_FLOAT_EQ(run._flashlightPower, spent);
+    EXPECT_FLOAT_EQ(run.lightPower->_flashlightPower, spent);
 }
 
 TEST(LightPowerTest, AStepTakesMoreThanASecondOfGameTime) {
@@ -175,7 +177,7 @@ TEST(LightPowerTest, NothingDrainsWhileTheGameIsPaused) {
     world.manager().OnPlayerClickedOnFlashlightBtn();
     world.app.SetTimeScale(0.0f);
     world.Frames(300);
-    EXPECT_FLOAT_EQ(world.manager()._flashlightPower, 100.0f);
+    EXPECT_FLOAT_EQ(world.manager().lightPower->_flashlightPower, 100.0f);
     EXPECT_FLOAT_EQ(world.FlashlightStored(), 100.0f);
     world.app.SetTimeScale(1.0f);
     EXPECT_GT(world.FramesToNextStep(), 0);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/audio_clip.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 
 namespace wendrimar {
 namespace {

@@ -1,12 +1,13 @@
+#include "content/run_manager_template.h"
 #include "interaction/infected_shelf.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
 #include "interaction/sprite_shaker.h"
 
@@ -73,6 +74,7 @@ TEST(InfectedShelfTest, NoScareForACleanShelfOrAProtectedPlayer) {
         ShelfWorld w(4.0f);
         w.shelf._shelfIsInfected = infected;
         GameplayManager& manager = w.app.CreateGameObject("GameplayManager").AddComponent<GameplayManager>();
+        RunManagerTemplate::AttachConcerns(manager);
         manager.SetPlayerIsProtectedByMagicWand(infected);  // an infected shelf only under the wand
         ASSERT_EQ(GameplayManager::Instance(w.app), &manager);
         w.shelf.OnShelfOpenedEvent();

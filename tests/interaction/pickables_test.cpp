@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/particle_effect.h"
-#include "engine/text.h"
+#include "engine/scene/particle_effect.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager_test_support.h"
 #include "interaction/pickable_gold_coin.h"
 #include "interaction/pickable_item.h"
@@ -28,13 +28,13 @@ TEST(PickablesTest, EachPickUpVanishesAtOncePassesItsEffectOnAndGoesAway) {
     const PickUpCase cases[] = {
         {"Flashlight", "Pick The Flashlight",
          [](WorldItemsWorld& w) {
-             return w.app.prefs().GetInt(GameplayManager::kFlashlightCountKey) == 1 &&
+             return w.app.prefs().GetInt(LightPower::kFlashlightCountKey) == 1 &&
                     w.app.prefs().HasKey(WorldItemsWorld::kFlashlightId);
          },
          true},
         {"Lighter", "Pick The Lighter",
          [](WorldItemsWorld& w) {
-             return w.app.prefs().GetInt(GameplayManager::kLighterCountKey) == 1 &&
+             return w.app.prefs().GetInt(LightPower::kLighterCountKey) == 1 &&
                     w.app.prefs().HasKey(WorldItemsWorld::kLighterId);
          },
          true},

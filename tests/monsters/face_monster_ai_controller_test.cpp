@@ -1,3 +1,4 @@
+#include "content/run_manager_template.h"
 #include "monsters/face_monster_ai_controller.h"
 
 #include <gtest/gtest.h>
@@ -7,26 +8,26 @@
 #include <vector>
 
 #include "content/face_monster_template.h"
-#include "gameplay/layers.h"
 #include "content/player_template.h"
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/head_aim_constraint.h"
-#include "engine/audio_source.h"
-#include "engine/box_collider.h"
-#include "engine/capsule_collider.h"
-#include "engine/collision.h"
-#include "engine/debug_draw.h"
-#include "engine/feedback_player.h"
-#include "engine/physics_world.h"
-#include "engine/preferences.h"
-#include "engine/transform.h"
+#include "engine/audio/audio_source.h"
+#include "engine/diagnostics/debug_draw.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/feedback_player.h"
+#include "engine/scene/head_aim_constraint.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/hide_in_closet_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
 #include "support/frames.h"
+#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {
@@ -61,6 +62,7 @@ struct MonsterWorld {
         player = body.GetComponent<PlayerMoveController>();
         a.CreateGameObject("Rig").AddComponent<MobileRigBtnsRefs>();
         run = &a.CreateGameObject("Run").AddComponent<GameplayManager>();
+        RunManagerTemplate::AttachConcerns(*run);
         run->_playerMoveController = engine::Ref<PlayerMoveController>(player);
         library = &a.CreateGameObject("Library Room").AddComponent<RoomManager>();
         library->_roomNumber = 51;

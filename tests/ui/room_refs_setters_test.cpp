@@ -7,10 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/particle_effect.h"
+#include "content/run_manager_template.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/scene/particle_effect.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
@@ -197,6 +198,7 @@ TEST(RoomRefsSettersTest, HandEveryFieldOverInOrderAndEmptyOnesOverwrite) {
         Application app;
         GameObject& managerObj = app.CreateGameObject("GameplayManager");
         GameplayManager& manager = managerObj.AddComponent<GameplayManager>();
+        RunManagerTemplate::AttachConcerns(manager);
 
         for (int pass = 0; pass < 2; ++pass) {  // a second run hands over the same again
             for (const auto& [given, held] : c.run(app, manager, true)) {
@@ -219,6 +221,7 @@ TEST(RoomRefsSettersTest, WithoutARunManagerNothingIsHandedOver) {
         GameObject& stray = app.CreateGameObject("Stray");
         stray.SetActive(false);
         GameplayManager& unregistered = stray.AddComponent<GameplayManager>();
+        RunManagerTemplate::AttachConcerns(unregistered);
         ASSERT_EQ(GameplayManager::Instance(app), nullptr);
         for (const auto& pair : c.run(app, unregistered, true)) EXPECT_EQ(pair.second, nullptr);
     }

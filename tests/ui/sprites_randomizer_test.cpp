@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/image.h"
 
 namespace wendrimar {
 namespace {
