@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "engine/application.h"
-#include "engine/bare_file_name.h"
-#include "engine/file_store.h"
-#include "engine/invoke_table.h"
-#include "engine/single_instance.h"
-#include "engine/web_client.h"
+#include "engine/files/bare_file_name.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
+#include "engine/time/invoke_table.h"
+#include "engine/web/web_client.h"
 #include "publishing/downloaded_pictures.h"
 #include "startup/remote_origin.h"
 
@@ -115,7 +115,7 @@ engine::Routine MoreGManager::DownloadPromotedImage(GameData game) {
     }
     const std::string file = DownloadedPictures::FileOf(game.textureFullName);
     // A new picture comes under a new file name; an existing file is kept as it is.
-    if (!App().files().Exists(file) && !DownloadedPictures::SaveAsPng(App(), file, *result.picture))
+    if (!App().files().Exists(file) && !DownloadedPictures::SaveAsPng(App(), file, result.png))
         co_return;
     downloadedImages.push_back(1);
 }
