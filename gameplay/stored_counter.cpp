@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
 
 namespace wendrimar {
 

@@ -9,7 +9,7 @@
 
 #include "app/cli.h"
 #include "app/game_runner.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
 #include "engine/temp_folder.h"
 
 namespace wendrimar {

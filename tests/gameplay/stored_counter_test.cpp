@@ -5,8 +5,8 @@
 #include <climits>
 #include <optional>
 
-#include "engine/log.h"
-#include "engine/memory_preferences.h"
+#include "engine/diagnostics/log.h"
+#include "engine/files/memory_preferences.h"
 
 namespace wendrimar {
 namespace {
