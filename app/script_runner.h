@@ -125,6 +125,7 @@ private:
     static std::string FitsLookAt(const Args& args);
     std::optional<engine::Vector3> NearestTarget(const std::string& pattern, engine::Vector3 from,
                                                  bool alongTheWay);
+    std::optional<engine::Vector3> Place(const std::string& place, engine::Vector3 from, std::string& named);
     static std::string FitsFar(const Args& args);
     Finding ExpectFar(std::string_view what, const Args& a);
     Finding ExpectCalm(std::string_view what, const Args& a);

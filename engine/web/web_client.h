@@ -9,7 +9,7 @@
 
 #include "engine/time/routine.h"
 #include "engine/web/web_result.h"
-#include "engine/web_workers.h"
+#include "engine/web/web_workers.h"
 
 namespace engine {
 

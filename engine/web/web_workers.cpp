@@ -1,4 +1,4 @@
-#include "engine/web_workers.h"
+#include "engine/web/web_workers.h"
 
 #include <algorithm>
 #include <condition_variable>
