@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "app/script_runner_support.h"
-#include "engine/whole_number.h"
-#include "engine/number_format.h"
-#include "engine/trace.h"
-#include "engine/ui_driver.h"
+#include "engine/diagnostics/trace.h"
+#include "engine/files/number_format.h"
+#include "engine/files/whole_number.h"
+#include "engine/widgets/ui_driver.h"
 #include "gameplay/gameplay_manager.h"
 #include "sdk/simulated_mediation_sdk.h"
 
@@ -103,7 +103,7 @@ const std::vector<ScriptRunner::Expectation>& ScriptRunner::Expectations() {
         {"picture", 2, 2, "expect picture PATH TEXT", &R::ExpectPicture},
         {"far", 2, 4, "expect far OBJECT METRES [from PLACE]", &R::ExpectFar, nullptr, &R::FitsFar},
         {"calm", 1, 1, "expect calm MONSTER", &R::ExpectCalm},
-        {"unseen", 2, 2, "expect unseen MONSTER OBJECT", &R::ExpectUnseen},
+        {"unseen", 2, 2, "expect unseen MONSTER PLACE", &R::ExpectUnseen},
         {"within", 2, kMany, "expect within SECONDS WHAT ...", nullptr, &R::ExpectWithin},
         {"paused-while", 1, 2, "expect paused-while PATH [TIMEOUT]", nullptr,
          &R::ExpectPausedWhile},

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/script_command.h"
-#include "engine/application.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/application.h"
+#include "engine/objects/ref.h"
 
 namespace wendrimar {
 
@@ -125,6 +125,7 @@ private:
     static std::string FitsLookAt(const Args& args);
     std::optional<engine::Vector3> NearestTarget(const std::string& pattern, engine::Vector3 from,
                                                  bool alongTheWay);
+    std::optional<engine::Vector3> Place(const std::string& place, engine::Vector3 from, std::string& named);
     static std::string FitsFar(const Args& args);
     Finding ExpectFar(std::string_view what, const Args& a);
     Finding ExpectCalm(std::string_view what, const Args& a);

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "gameplay/layers.h"
 #include "content/sound_table.h"
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/box_collider.h"
-#include "engine/highlight_effect.h"
-#include "engine/mathf.h"
-#include "engine/particle_effect.h"
-#include "engine/quaternion.h"
-#include "engine/renderer.h"
-#include "engine/transform.h"
+#include "engine/audio/audio_source.h"
+#include "engine/maths/mathf.h"
+#include "engine/maths/quaternion.h"
+#include "engine/objects/application.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/highlight_effect.h"
+#include "engine/scene/particle_effect.h"
+#include "engine/scene/renderer.h"
+#include "gameplay/layers.h"
 #include "interaction/door_lock.h"
 #include "interaction/door_opener_shifter.h"
 #include "interaction/hide_in_closet_controller.h"
@@ -234,6 +234,9 @@ TranslatingDoor& WorldItemTemplates::Shelf(Application& app, Transform* parent,
     auto& body = cabinet.AddComponent<engine::BoxCollider>();
     body.SetCenter({0.0f, 0.45f, 0.0f});
     body.SetSize({0.8f, 0.9f, kCabinetDepth});
+    // What lies in the shut drawer is out of reach: the cabinet sits on the usable layer, so the
+    // look ray meets it before anything inside, and it is never used (untagged).
+    cabinet.SetLayer(layers::kInteractable);
 
     GameObject& drawerObject = Usable(app, &cabinet.transform(), kDrawerName);
     const Vector3 closed{0.0f, kDrawerHeight, 0.0f};

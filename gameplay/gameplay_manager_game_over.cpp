@@ -4,12 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
+#include "gameplay/stored_counter.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/game_services_manager.h"
 #include "publishing/new_rating_manager.h"
@@ -32,7 +33,7 @@ engine::Routine GameplayManager::GameOverRoutine() {
     SetObjectActive(_noThanksBtnObj, false);
 
     engine::Preferences& prefs = App().prefs();
-    prefs.SetInt(kDeathsKey, prefs.GetInt(kDeathsKey, 0) + 1);
+    StoredCounter(prefs, kDeathsKey).Add(1);
 
     const std::string room = std::to_string(PlayerLastSavedInRoom());
     sdk::SdkServices& services = sdk::SdkServices::Of(App());

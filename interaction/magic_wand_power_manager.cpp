@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/preferences.h"
-#include "engine/text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "startup/rewarded_outcome.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -152,7 +153,7 @@ void MagicWandPowerManager::RefreshMagicWandUI() {
 // Private steps
 
 int MagicWandPowerManager::StoredCharges() const {
-    return App().prefs().GetInt(PREF_MagicWand_BuffCount, 0);
+    return StoredCounter(App().prefs(), PREF_MagicWand_BuffCount).Get();
 }
 
 void MagicWandPowerManager::SetProtected(bool value) {

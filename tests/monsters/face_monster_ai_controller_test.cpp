@@ -8,26 +8,26 @@
 #include <vector>
 
 #include "content/face_monster_template.h"
-#include "gameplay/layers.h"
 #include "content/player_template.h"
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/head_aim_constraint.h"
-#include "engine/audio_source.h"
-#include "engine/box_collider.h"
-#include "engine/capsule_collider.h"
-#include "engine/collision.h"
-#include "engine/debug_draw.h"
-#include "engine/feedback_player.h"
-#include "engine/physics_world.h"
-#include "engine/preferences.h"
-#include "engine/transform.h"
+#include "engine/audio/audio_source.h"
+#include "engine/diagnostics/debug_draw.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/feedback_player.h"
+#include "engine/scene/head_aim_constraint.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/hide_in_closet_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
 #include "support/frames.h"
+#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {
@@ -172,14 +172,17 @@ TEST(FaceMonsterTest, RaysAreCastInOrderAndTheFirstSightingEndsThePass) {
 TEST(FaceMonsterTest, PatrolTargetsAlwaysDifferAndEachWalkLastsAtLeastOneAndAHalfSeconds) {
     MonsterWorld w;
     w.monster->ControlFaceMonsterState(FaceMonsterState::PATROLING);
+    // Every walk's target, also one that would repeat the last (the marker would not move).
     std::vector<engine::Vector3> targets{w.Marker()};
     std::vector<double> walkStarts{w.app.time().time}, idles;
     bool walking = true;
     for (int i = 0; i < 3000; ++i) {
         w.Frames(1);
-        if (w.Marker() != targets.back()) targets.push_back(w.Marker());
         const bool nowWalking = w.monster->_monsterAnimator->GetBool("WALK");
-        if (nowWalking && !walking) walkStarts.push_back(w.app.time().time);
+        if (nowWalking && !walking) {
+            walkStarts.push_back(w.app.time().time);
+            targets.push_back(w.Marker());
+        }
         if (!nowWalking && walking) idles.push_back(w.app.time().time);
         walking = nowWalking;
     }
