@@ -4,18 +4,18 @@
 
 #include "app/script_runner.h"
 #include "app/script_runner_support.h"
-#include "engine/whole_number.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
-#include "engine/button.h"
-#include "engine/file_store.h"
-#include "engine/json.h"
-#include "engine/mathf.h"
-#include "engine/number_format.h"
-#include "engine/preferences.h"
-#include "engine/screen.h"
-#include "engine/slider.h"
-#include "engine/ui_driver.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/files/file_store.h"
+#include "engine/files/json.h"
+#include "engine/files/number_format.h"
+#include "engine/files/preferences.h"
+#include "engine/files/whole_number.h"
+#include "engine/maths/mathf.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/screen.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/ui_driver.h"
 #include "gameplay/gameplay_manager.h"
 #include "interaction/rotating_door.h"
 
@@ -64,11 +64,14 @@ ScriptRunner::Finding ScriptRunner::Check(const Args& words) {
     return (this->*expectation->check)(words.front(), Args(words.begin() + 1, words.end()));
 }
 
-// `expect within SECONDS WHAT ...`: the check holds at some frame within that much real time.
+// `expect within SECONDS WHAT ... [and WHAT ...]`: the checks hold together at some frame within
+// that much real time.
 ScriptRunner::Step ScriptRunner::ExpectWithin(const ScriptCommand& c) {
     auto seconds = Tolerance(c.args[1]);
     if (!seconds) return Fail(c, Quoted(c.args[1]) + " is not a number of seconds");
-    Finding finding = Check(Args(c.args.begin() + 2, c.args.end()));
+    Finding finding;
+    for (const Args& part : SplitChecks(Args(c.args.begin() + 2, c.args.end())))
+        if ((finding = Check(part))) break;
     if (!finding) return Step::Next;
     lastFinding_ = *finding;
     if (Elapsed() + 1e-9 < *seconds) return Step::Wait;

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "ui/r51_refs_setter.h"
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
 #include "monsters/face_monster_ai_controller.h"
+#include "ui/r51_refs_setter.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/invoke_table.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/single_instance.h"
+#include "engine/objects/transform.h"
+#include "engine/time/invoke_table.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "gameplay/light_power.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/transform.h"
-#include "engine/sprite.h"
-#include "engine/vector3.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/transform.h"
+#include "engine/time/routine.h"
+#include "engine/widgets/sprite.h"
 #include "gameplay/progress_save_data.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 // The ambush lessons: room 7 teaches hiding, room 9 the magic wand, room 16 a timed warning.
 // Each lesson flickers the corridor lights while the monster waits, then lets it rush and opens
 // the way on.
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
-#include "engine/transform.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"

@@ -1,7 +1,7 @@
 // The locked-door offer: a rewarded video opens a door the player could not open.
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "ui/mobile_rig_btns_refs.h"

@@ -2,10 +2,10 @@
 // last checkpoint after an interstitial. Both reload the scene; only the revive point survives.
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "publishing/cross_promo_manager.h"

@@ -1,12 +1,12 @@
 // The run's music and its two full-screen scares: the background music loop with its silences,
 // the escape music of the chases, the ambush kill picture that ends the run and the sudden
 // depth-monster picture that only frightens.
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/tween_manager.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 

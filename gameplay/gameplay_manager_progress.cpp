@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/preferences.h"
-#include "engine/rigidbody.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/physics/rigidbody.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "sdk/sdk_services.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/game_object.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "ui/mobile_rig_btns_refs.h"

@@ -1,14 +1,14 @@
 // Hands the document's sections to their managers, or tells every manager that none will come.
 // The two orders differ (the mediation ads state comes second on failure); both are fixed.
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/events_system_manager.h"
 #include "publishing/more_g_manager.h"
 #include "publishing/new_rating_manager.h"
 #include "publishing/one_game_promo_manager.h"
-#include "publishing/social_media_manager.h"
 #include "publishing/remote_special_game_flags.h"
 #include "publishing/servers_synchronization_manager.h"
+#include "publishing/social_media_manager.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_state_manager.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
-#include "engine/text.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "startup/rewarded_outcome.h"
@@ -98,11 +98,10 @@ void RefillLightPanel::SetUpCoinButton() {
 }
 
 void RefillLightPanel::OnRewardedOutcome(RewardedOutcome outcome) {
-    // A video left before its reward gives nothing: the panel stays, and the decline button is
-    // the way out whatever its wait.
+    // A video left before its reward gives nothing: the panel stays open for another tap, and
+    // the decline button keeps to its five seconds from the opening.
     if (outcome == RewardedOutcome::ClosedEarly) {
         awaitingAnswer = false;
-        ShowNoThanks();
         return;
     }
     // A video that failed to show still gives the charge.

@@ -7,14 +7,14 @@
 
 #include "content/gameplay_scene.h"
 #include "content/scene_catalog.h"
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/box_collider.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/animator.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
@@ -24,6 +24,7 @@
 #include "interaction/translating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/face_monster_ai_controller.h"
+#include "support/frames.h"
 #include "ui/mobile_rig_btns_refs.h"
 #include "ui/r16_refs_setter.h"
 #include "ui/r37_refs_setter.h"
@@ -34,7 +35,6 @@
 #include "ui/refill_flashlight_panel.h"
 #include "ui/refill_lighter_panel.h"
 #include "ui/tuto_tips_ui_manager.h"
-#include "support/frames.h"
 
 namespace wendrimar {
 namespace {

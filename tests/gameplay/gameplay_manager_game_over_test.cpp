@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/button.h"
+#include "engine/widgets/button.h"
 #include "gameplay_manager_test_support.h"
 
 namespace wendrimar::testing {

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "content/run_manager_template.h"
 #include "content/face_monster_template.h"
 #include "content/player_template.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "content/run_manager_template.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "monsters/face_monster_ai_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
 #include "support/frames.h"
+#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

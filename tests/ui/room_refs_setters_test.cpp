@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "content/run_manager_template.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/particle_effect.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/scene/particle_effect.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
