@@ -20,6 +20,7 @@
 #include "interaction/pickable_lighter.h"
 #include "interaction/rotating_door.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -48,7 +49,7 @@ void GameplayManager::Start() {
     WireTouchButtons();
     bgMusicRoutine = StartCoroutine(BgMusicLoopRoutine());
     RestoreRunOnStart();
-    ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
+    ShowCoinsCount(StoredCounter(App().prefs(), kCoinsKey).Get());
     if (LightPower* lights = lightPower.Get()) {
         lights->RefreshFlashlightUI();
         lights->RefreshLighterUI();

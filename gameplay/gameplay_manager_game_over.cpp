@@ -13,6 +13,7 @@
 #include "publishing/new_rating_manager.h"
 #include "sdk/sdk_services.h"
 #include "startup/mediation_ads_manager.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -29,7 +30,7 @@ engine::Routine GameplayManager::GameOverRoutine() {
     SetObjectActive(_noThanksBtnObj, false);
 
     engine::Preferences& prefs = App().prefs();
-    prefs.SetInt(kDeathsKey, prefs.GetInt(kDeathsKey, 0) + 1);
+    StoredCounter(prefs, kDeathsKey).Add(1);
 
     const std::string room = std::to_string(PlayerLastSavedInRoom());
     sdk::SdkServices& services = sdk::SdkServices::Of(App());

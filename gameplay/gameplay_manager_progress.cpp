@@ -11,6 +11,7 @@
 #include "gameplay/player_move_controller.h"
 #include "sdk/sdk_services.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -44,10 +45,7 @@ void GameplayManager::ProcessNewValueForPlayerRoom(int room) {
 }
 
 void GameplayManager::OnPlayerPickedUpCoin() {
-    engine::Preferences& prefs = App().prefs();
-    const int coins = prefs.GetInt(kCoinsKey, 0) + 1;
-    prefs.SetInt(kCoinsKey, coins);
-    ShowCoinsCount(coins);
+    ShowCoinsCount(StoredCounter(App().prefs(), kCoinsKey).Add(1));
 }
 
 void GameplayManager::OnPlayerFinishedUpTheGame() {
