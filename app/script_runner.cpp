@@ -206,6 +206,7 @@ ScriptRunner::Status ScriptRunner::BeforeFrame() {
         route_.clear();
         routeIndex_ = 0;
         routeScene_ = -1;
+        target_.Reset();
         picked_ = {};
         lastFinding_.clear();
     }
