@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -75,7 +77,18 @@ CLI::Validator FiniteNumber() {
         "FINITE");
 }
 
-int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+// The run is over and its trace flushed: the game closes as the teardown closes it (its objects'
+// last calls, whose trace lines still print, its pending writes, its preference store), the
+// streams are flushed, and the process ends without releasing the memory object by object.
+[[noreturn]] void ExitWhenWritten(GameRunner& runner, std::ostream& out, std::ostream& err, int code) {
+    runner.Close();
+    out.flush();
+    err.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+int Play(const PlayOptions& options, RunEnd end, std::ostream& out, std::ostream& err) {
     // A length that rounds to no frame (1e-9) or past any count (1e300) would run nothing or
     // wrap round; neither is what was asked for.
     if (options.seconds && !GameRunner::FramesForSeconds(*options.seconds, options.frameSeconds)) {
@@ -139,10 +152,13 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             err << "wendrimar play: " << error << '\n';
             return 1;
         }
+        int code = 0;
         if (!failure.empty()) {
             err << "wendrimar play: " << EscapeForTerminal(failure) << '\n';
-            return 2;
+            code = 2;
         }
+        if (end == RunEnd::ExitWhenWritten) ExitWhenWritten(runner, out, err, code);
+        return code;
     } catch (const std::exception& e) {
         err << "wendrimar play: " << e.what() << '\n';
         return 1;
@@ -164,7 +180,8 @@ int Cipher(bool encrypt, const std::string& text, std::ostream& out, std::ostrea
 }
 }  // namespace
 
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   RunEnd end) {
     CLI::App cli{"Wendrimar: a first-person horror escape through one hundred hotel rooms, "
                  "played headless from a script.",
                  "wendrimar"};
@@ -247,7 +264,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return cli.exit(e, out, err);
     }
     if (dataDirOpt->count() > 0) play.dataDir = dataDir;
-    if (playCmd->parsed()) return Play(play, out, err);
+    if (playCmd->parsed()) return Play(play, end, out, err);
     if (encryptCmd->parsed()) return Cipher(true, cipherText, out, err);
     if (decryptCmd->parsed()) return Cipher(false, cipherText, out, err);
     return 0;

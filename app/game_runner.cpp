@@ -176,6 +176,12 @@ bool GameRunner::Finish(std::string& error) {
     return error.empty();
 }
 
+void GameRunner::Close() {
+    app_->Close();
+    if (traceFile_.is_open()) traceFile_.close();
+    if (mapFile_.is_open()) mapFile_.close();
+}
+
 // A run starts in the first scene, as on a device, unless asked for another.
 void GameRunner::Boot() {
     if (app_->scenes().BuildIndexOf(options_.scene) < 0)

@@ -43,6 +43,10 @@ public:
     // the file and the reason, when a line of the trace could not be written, on standard output
     // or to the trace file; the run stops at the first such frame.
     bool Finish(std::string& error);
+    // After Finish, for a process that ends with no teardown: the game closes as the teardown
+    // would close it (its objects' last calls, its pending writes, its preference store) and the
+    // trace and map files are flushed and closed; no memory is released.
+    void Close();
 
     // Deletes the saved game: the preferences and the files the game writes.
     void ForgetSavedGame();

@@ -1,8 +1,5 @@
 #include "app/loopback_publisher.h"
 
-#include <httplib.h>
-
-#include <chrono>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -33,37 +30,34 @@ bool Within(const std::filesystem::path& folder, const std::filesystem::path& fi
 }  // namespace
 
 LoopbackPublisher::LoopbackPublisher(std::vector<std::filesystem::path> folders, std::ostream& err)
-    : err_(err), server_(std::make_unique<httplib::Server>()) {
+    : err_(err) {
     for (const auto& folder : folders) {
         std::error_code ec;
         if (!std::filesystem::is_directory(folder, ec))
             throw std::runtime_error("cannot serve " + folder.string() + ": no such folder");
         folders_.push_back(std::filesystem::canonical(folder, ec));
     }
-    server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    server_ = LoopbackServer::Start([this](const std::string& path) {
+        LoopbackServer::Reply reply;
         std::string why;
-        std::optional<std::filesystem::path> file = Resolve(req.path, why);
+        std::optional<std::filesystem::path> file = Resolve(path, why);
         if (!file) {
-            if (why != "not found") Refuse(req.path, why);
-            res.status = 404;
-            res.set_content("not found", "text/plain");
-            return;
+            if (why != "not found") Refuse(path, why);
+            reply.status = 404;
+            reply.body = "not found";
+            return reply;
         }
         std::ifstream in(*file, std::ios::binary);
         std::ostringstream body;
         body << in.rdbuf();
-        res.set_content(body.str(), ContentType(*file));
+        reply.body = body.str();
+        reply.contentType = ContentType(*file);
+        return reply;
     });
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("cannot serve: no free port on 127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    port_ = server_->port();
 }
 
-LoopbackPublisher::~LoopbackPublisher() {
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-}
+LoopbackPublisher::~LoopbackPublisher() = default;
 
 std::string LoopbackPublisher::Origin() const {
     return "http://127.0.0.1:" + std::to_string(port_);

@@ -7,12 +7,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "app/loopback_server.h"
 
 namespace wendrimar {
 
@@ -26,7 +23,8 @@ class LoopbackPublisher {
 public:
     static constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
 
-    // Throws std::runtime_error when a folder is missing or no port can be had.
+    // Throws std::runtime_error when a folder is missing, the server cannot be loaded or no port
+    // can be had.
     LoopbackPublisher(std::vector<std::filesystem::path> folders, std::ostream& err);
     ~LoopbackPublisher();
     LoopbackPublisher(const LoopbackPublisher&) = delete;
@@ -45,8 +43,7 @@ private:
     std::vector<std::filesystem::path> folders_;  // canonical
     std::ostream& err_;
     std::mutex errLock_;
-    std::unique_ptr<httplib::Server> server_;
-    std::thread thread_;
+    std::unique_ptr<LoopbackServer> server_;  // last: it stops before what it serves from goes
     int port_ = 0;
 };
 

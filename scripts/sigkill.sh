@@ -5,7 +5,8 @@
 # and the next start (first scene, menu; then the hotel, which reads the navigation cache) reads
 # them without finding anything damaged, and exits 0. Two runs are killed, ROUNDS times each: the
 # demo, and the whole game on the sample documents served locally (the game-services file and the
-# downloaded pictures are written on the way).
+# downloaded pictures are written on the way). Last, each plays once to its own end, and what it
+# leaves is checked the same way (and the demo's save by its continuation).
 #
 #   scripts/sigkill.sh [ROUNDS] [PROGRAM]    defaults: 20 rounds, build/release/app/wendrimar
 set -euo pipefail
@@ -124,7 +125,43 @@ kill_rounds() {
   echo "sigkill $name: $rounds rounds over ${full_ms} ms, $killed killed mid-run, every file whole after each"
 }
 
+# A run that ends by itself (a release build ends its process as soon as its files are written,
+# with no teardown) leaves every file whole and closed: no write still pending in a temporary,
+# the preference store with its journal folded in, and the next start finds what it saved.
+# A folder of its own, so no temporary a killed run left can stand for one of this run.
+ended_run() {
+  local name=$1 fault left status=0
+  shift
+  rm -rf "$data" && mkdir "$data"
+  "$program" "$@" --data-dir "$data" >/dev/null 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "$name: the run ended with $status, not 0" >&2
+    exit 1
+  fi
+  left=$(find "$data" -maxdepth 1 \( -name '.*' -o -name '*-wal' -o -name '*-journal' \) -print)
+  if [ -n "$left" ]; then
+    echo "$name: the run left files half written or open: $left" >&2
+    exit 1
+  fi
+  if ! fault=$(check_files "$data"); then
+    echo "$name: after the run ended by itself:" >&2
+    echo "$fault" >&2
+    exit 1
+  fi
+}
+
 kill_rounds demo 3 "${demo[@]}"
 # The whole game's script begins at a first start.
 kill_rounds "whole game" 1 "${whole_game[@]}"
-echo "sigkill: $((2 * rounds)) rounds, every file whole after each kill"
+ended_run demo "${demo[@]}"
+# What a finished demo saved is what its continuation expects to find.
+if ! fault=$("$program" play --script content/scripts/continue.play --quiet --data-dir "$data" 2>&1 >/dev/null); then
+  echo "demo: the continuation did not find what the run that ended by itself saved: $fault" >&2
+  exit 1
+fi
+ended_run "whole game" "${whole_game[@]}"
+if ! fault=$(check_next_start); then
+  echo "whole game: after the run ended by itself: $fault" >&2
+  exit 1
+fi
+echo "sigkill: $((2 * rounds)) rounds, every file whole after each kill and after each run that ended by itself"

@@ -128,4 +128,6 @@ stage "fuzzing" bash scripts/fuzz.sh 5
 stage "kills mid-run" bash scripts/sigkill.sh 3 build/dev/app/wendrimar
 stage "release build" build_preset release
 stage "benchmarks" benchmarks
+# The release program ends its process without a teardown once its files are written.
+stage "release kills and ends" bash scripts/sigkill.sh 2
 echo "all stages passed"

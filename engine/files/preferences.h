@@ -43,6 +43,9 @@ public:
     // Every write is already kept when its call returns; Save is there for the game code that
     // calls it and lets a store tidy up (the SQLite store folds its journal into the file).
     void Save() { Flush(); }
+    // Closes the store as its destruction does (the SQLite store folds its journal into the
+    // file), for a process that ends without tearing down; reads and writes after it are refused.
+    virtual void Close() {}
 
 protected:
     Log& log() const { return log_; }

@@ -295,8 +295,11 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path path, Log& log, Trace
     Open();
 }
 
-SqlitePreferences::~SqlitePreferences() {
-    checkpointer_.reset();  // the last connection to close folds the journal in
+SqlitePreferences::~SqlitePreferences() { Close(); }
+
+void SqlitePreferences::Close() {
+    checkpointer_.reset();
+    connection_.reset();  // the last connection to close folds the journal in
 }
 
 bool SqlitePreferences::Put(std::string_view key, const Value& value) {

@@ -45,6 +45,7 @@ protected:
     bool Remove(std::string_view key) override;
     bool RemoveAll() override;
     void Flush() override;
+    void Close() override;
 
 private:
     struct Connection;

@@ -63,18 +63,28 @@ Application::Application(ApplicationOptions options)
 }
 
 Application::~Application() {
+    DestroyEverything();
+    ReleaseDestroyed();
+    files_->WaitForWrites();
+    RemoveTemporaryDataFolder();
+}
+
+void Application::DestroyEverything() {
+    if (everythingDestroyed_) return;
+    everythingDestroyed_ = true;
     quitting_ = true;
     // Everything leaves, persistent objects included, the way it does when the game closes.
     for (auto& go : objects_)
         if (go->transform().parent() == nullptr && !go->destroying_) MarkDestroying(*go);
     for (auto& go : objects_)
         if (go->transform().parent() == nullptr) destroyQueue_.push_back(Ref<Object>(go.get()));
-    ProcessDestroys();
-    files_->WaitForWrites();
-    if (temporaryDataFolder_ && !dataFolder_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder_, ec);
-    }
+    DestroyQueued();
+}
+
+void Application::RemoveTemporaryDataFolder() {
+    if (!temporaryDataFolder_ || dataFolder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder_, ec);
 }
 
 void Application::SetTimeScale(float scale) {
@@ -134,6 +144,13 @@ void Application::Quit() {
             SafeCall(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     quitting_ = true;
     files_->WaitForWrites();  // what the quit handlers saved is on disk before the game goes
+}
+
+void Application::Close() {
+    DestroyEverything();
+    files_->WaitForWrites();
+    prefs_->Close();
+    RemoveTemporaryDataFolder();
 }
 
 }  // namespace engine

@@ -124,6 +124,11 @@ public:
     int AddPauseListener(std::function<void(bool paused)> listener);
     void RemovePauseListener(int id);
     void Quit();
+    // The game's whole side of the teardown, with no memory released, for a process that ends
+    // right after it: every object leaves (OnDisable, OnDestroy), persistent ones too, as when
+    // the game closes; then every pending write is put in place and the preference store is
+    // closed. Nothing but the destruction may follow.
+    void Close();
 
     // Lifecycle calls go through here so that a failure ends only that call.
     void SafeCall(Component& component, const char* what, const std::function<void()>& call);
@@ -142,7 +147,12 @@ private:
     void RunPendingStarts();
     void RunPass(const std::vector<Component*>& list, void (Component::*call)(), const char* what);
     void RunFixedSteps();
+    // The queued destroys (their OnDisable and OnDestroy), then the memory they leave.
     void ProcessDestroys();
+    void DestroyQueued();
+    // Every object leaves: the first half of the teardown, once.
+    void DestroyEverything();
+    void RemoveTemporaryDataFolder();
     void MarkDestroying(GameObject& object);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
@@ -204,6 +214,7 @@ private:
     double fixedAccumulator_ = 0.0;
     bool releasePending_ = false;  // something left the registry and waits to be freed
     bool quitting_ = false;
+    bool everythingDestroyed_ = false;
     std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
     int nextPauseListener_ = 1;
 };

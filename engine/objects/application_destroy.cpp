@@ -38,6 +38,11 @@ void Application::MarkDestroying(GameObject& object) {
 }
 
 void Application::ProcessDestroys() {
+    DestroyQueued();
+    ReleaseDestroyed();
+}
+
+void Application::DestroyQueued() {
     for (auto& timed : timedDestroys_) {
         if (time_.time + kTimeEpsilon < timed.due && !quitting_) continue;
         if (Object* target = timed.target.Get()) {
@@ -64,7 +69,6 @@ void Application::ProcessDestroys() {
                 DestroyComponentNow(*c);
         }
     }
-    ReleaseDestroyed();
 }
 
 void Application::DestroyNow(GameObject& object) {
