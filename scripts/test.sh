@@ -132,8 +132,7 @@ stage "fuzz build" build_preset fuzz
 stage "fuzzing" bash scripts/fuzz.sh 5
 stage "kills mid-run" bash scripts/sigkill.sh 3 build/dev/app/wendrimar
 stage "release build" build_preset release
-# The whole game for many seeds, in the optimised build (under a second a run). Seed 4 is left
-# out for now: its monster turns back towards the exit panel while the player sets the cubes.
-stage "whole game, seeds 1-20" bash scripts/seeds.sh build/release/app/wendrimar 1 2 3 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20
+# The whole game for twenty seeds, in the optimised build (under a second a run).
+stage "whole game, seeds 1-20" bash scripts/seeds.sh build/release/app/wendrimar $(seq 1 20)
 stage "benchmarks" benchmarks
 echo "all stages passed"
