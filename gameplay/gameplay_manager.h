@@ -397,9 +397,11 @@ private:
     void RestartPickablesFromScratch();
     // Buttons of the game-over panel.
     engine::Button* NoThanksButton() const;
+    void OfferTheGameOverChoicesAgain(bool showNoThanks);
     // Ads.
     bool AdsAreInitialized() const;
-    void RequestRewardedVideo(void (GameplayManager::*onResult)(bool));
+    void RequestRewardedVideo(void (GameplayManager::*onResult)(bool),
+                              std::function<void(GameplayManager&)> onClosedEarly);
     // Calls into the managers that are added to the game later.
     void SubmitAchievementToGameServices(const Milestone& milestone);
     void SubmitFinishTimeToLeaderboard(std::int64_t seconds);

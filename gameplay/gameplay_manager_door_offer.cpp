@@ -31,7 +31,10 @@ void GameplayManager::OnOpenDoorNowRewardedVideoAdBtnClick() {
     ControlMasterVolumeState(true);
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
         if (engine::Button* watch = rig->_openLockedDoorAdBtn.Get()) watch->SetInteractable(false);
-    RequestRewardedVideo(&GameplayManager::OnOpenDoorAdFinished);
+    // A video left before its reward ends the offer as one without it: the door stays locked,
+    // and the game does not stay paused and silent behind the panel.
+    RequestRewardedVideo(&GameplayManager::OnOpenDoorAdFinished,
+                         [](GameplayManager& manager) { manager.OnOpenDoorAdFinished(false); });
 }
 
 void GameplayManager::OnOpenDoorAdFinished(bool rewarded) {

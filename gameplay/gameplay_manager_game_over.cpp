@@ -1,6 +1,8 @@
 // The game over and its two ways out: a revive after a rewarded video, or a restart from the
 // last checkpoint after an interstitial. Both reload the scene; only the revive point survives.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
@@ -8,12 +10,13 @@
 #include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
+#include "gameplay/stored_counter.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/game_services_manager.h"
 #include "publishing/new_rating_manager.h"
 #include "sdk/sdk_services.h"
 #include "startup/mediation_ads_manager.h"
-#include "gameplay/stored_counter.h"
+#include "startup/rewarded_outcome.h"
 
 namespace wendrimar {
 
@@ -47,9 +50,22 @@ engine::Routine GameplayManager::GameOverRoutine() {
 }
 
 void GameplayManager::OnWatchAdsAndReviveBtnClick() {
+    const engine::GameObject* noThanks = _noThanksBtnObj.Get();
+    const bool noThanksShown = noThanks != nullptr && noThanks->activeSelf();
     SetObjectActive(_noThanksBtnObj, false);
     if (engine::Button* revive = _reviveAdsBtn.Get()) revive->SetInteractable(false);
-    RequestRewardedVideo(&GameplayManager::PrepareReviveAndReload);
+    RequestRewardedVideo(&GameplayManager::PrepareReviveAndReload,
+                         [noThanksShown](GameplayManager& manager) {
+                             manager.OfferTheGameOverChoicesAgain(noThanksShown);
+                         });
+}
+
+// A revive video the player left before its reward: no revive, no reload, no second death; the
+// panel offers its choices again as they stood before the tap (a No-thanks button still waiting
+// for its five seconds comes when they are over).
+void GameplayManager::OfferTheGameOverChoicesAgain(bool showNoThanks) {
+    if (engine::Button* revive = _reviveAdsBtn.Get()) revive->SetInteractable(true);
+    if (showNoThanks) SetObjectActive(_noThanksBtnObj, true);
 }
 
 void GameplayManager::PrepareReviveAndReload(bool rewarded) {
@@ -100,17 +116,25 @@ bool GameplayManager::AdsAreInitialized() const {
     return ads != nullptr && ads->AreAdsInitialized();
 }
 
-// Without running ads the player gets the reward at once; with them, what the video earned.
-void GameplayManager::RequestRewardedVideo(void (GameplayManager::*onResult)(bool)) {
+// Without running ads the player gets the reward at once; with them, what the video earned. A
+// video left before its reward answers `onClosedEarly` instead: each caller holds the game in a
+// state that only an answer releases.
+void GameplayManager::RequestRewardedVideo(void (GameplayManager::*onResult)(bool),
+                                           std::function<void(GameplayManager&)> onClosedEarly) {
     if (!AdsAreInitialized()) {
         (this->*onResult)(true);
         return;
     }
     // The answer may come after this scene life has ended; it is then dropped.
     engine::Ref<GameplayManager> self(this);
-    MediationAdsManager::Instance(App())->ShowRewardedVideoForAReward(
-        [self, onResult](bool rewarded) {
-            if (GameplayManager* manager = self.Get()) (manager->*onResult)(rewarded);
+    MediationAdsManager::Instance(App())->ShowRewardedVideoForAnOutcome(
+        [self, onResult, onClosedEarly = std::move(onClosedEarly)](RewardedOutcome outcome) {
+            GameplayManager* manager = self.Get();
+            if (manager == nullptr) return;
+            if (outcome == RewardedOutcome::ClosedEarly)
+                onClosedEarly(*manager);
+            else
+                (manager->*onResult)(outcome == RewardedOutcome::Earned);
         });
 }
 
