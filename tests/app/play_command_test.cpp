@@ -131,7 +131,8 @@ TEST_F(PlayCommandTest, RemoteTextReachesTheTerminalEscapedAndTheJsonTraceExact)
     const std::filesystem::path hostile = folder_ / "hostile";
     const std::string docs = "publish/metadata/docs";
     std::filesystem::create_directories(hostile / docs);
-    const std::string hostileTitle = R"("\u001b]0;owned\u0007\u001b[31mred\u0000end")";
+    const std::string hostileTitle =
+        R"("\u001b]0;owned\u0007\u001b[31mred\u0000end\u009b2J caf\u00e9")";
     for (const auto& entry : std::filesystem::directory_iterator(remote + "/" + docs)) {
         std::ifstream in(entry.path());
         std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -145,13 +146,17 @@ TEST_F(PlayCommandTest, RemoteTextReachesTheTerminalEscapedAndTheJsonTraceExact)
     PlayRun run = Play({"--data-dir", data, "--scene", "MainMenu", "--seconds", "3", "--serve",
                         hostile.string(), "--serve", remote, "--trace", trace});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find(R"(PromoTitle: "\x1b]0;owned\x07\x1b[31mred\x00end")"),
+    EXPECT_NE(run.out.find(R"(PromoTitle: "\x1b]0;owned\x07\x1b[31mred\x00end\xc2\x9b2J caf)"
+                           "\xc3\xa9\""),
               std::string::npos)
         << run.out;
     for (char raw : {'\x1b', '\x07', '\0'}) EXPECT_EQ(run.out.find(raw), std::string::npos);
     std::ifstream in(trace);
     std::string lines((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(lines.find(R"("value":)" + hostileTitle), std::string::npos);
+    EXPECT_NE(lines.find("\"value\":\"\\u001b]0;owned\\u0007\\u001b[31mred\\u0000end\xc2\x9b"
+                         "2J caf\xc3\xa9\""),
+              std::string::npos)
+        << lines.substr(0, 2000);
 }
 
 // Counters the menu shows come back from the preferences, which a person or another build may
