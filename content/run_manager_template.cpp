@@ -5,6 +5,7 @@
 #include "engine/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/light_power.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "ui/mobile_rig_btns_refs.h"
@@ -49,6 +50,9 @@ void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
     auto& lights = managerObj.AddComponent<LightPower>();
     lights.run = run;
     manager.lightPower = Ref<LightPower>(lights);
+    auto& music = managerObj.AddComponent<MusicAndHorrorEffects>();
+    music.run = run;
+    manager.music = Ref<MusicAndHorrorEffects>(music);
 }
 
 }  // namespace wendrimar

@@ -23,7 +23,8 @@ class RoomManager;
 // here once, for the hotel and the small test hotels alike.
 //
 //   <canvas>/GameOverPanel       hidden; +-- ReviveBtn, NoThanksBtn (hidden)
-//   GameplayManager              GameplayManager and its concerns (LightPower), at the
+//   GameplayManager              GameplayManager and its concerns (LightPower,
+//                                MusicAndHorrorEffects), at the
 //                                scene's root
 class RunManagerTemplate {
 public:

@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "engine/transform.h"
 #include "gameplay/light_power.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
@@ -41,12 +42,13 @@ void GameplayManager::Awake() {
 }
 
 void GameplayManager::Start() {
-    KeepDefaultMusicVolumes();
+    MusicAndHorrorEffects* effects = music.Get();
+    if (effects != nullptr) effects->KeepDefaultMusicVolumes();
     HideRunPanelsAtStart();
     if (_playerMoveController)
         playerTR = engine::Ref<engine::Transform>(_playerMoveController->transform());
     WireTouchButtons();
-    bgMusicRoutine = StartCoroutine(BgMusicLoopRoutine());
+    if (effects != nullptr) effects->StartBgMusicLoop();
     RestoreRunOnStart();
     ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
     if (LightPower* lights = lightPower.Get()) {
@@ -126,7 +128,7 @@ void GameplayManager::HideRunPanelsAtStart() {
     // The set pieces, monsters and lights of the scripted rooms hide their own objects; these
     // are the run's panels.
     SetObjectActive(_gameOverUICanvasObj, false);
-    HideHorrorEffectsAtStart();
+    if (MusicAndHorrorEffects* effects = music.Get()) effects->HideHorrorEffectsAtStart();
     if (LightPower* lights = lightPower.Get()) lights->HidePlayerLightsAtStart();
     HideLibrarySetPiecesAtStart();
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
@@ -242,6 +244,37 @@ void GameplayManager::DisableCadresBtnWhenGettingInsideCloset() {
 
 void GameplayManager::RestablishCadresBtnsAfterGetOutCloset() {
     if (LightPower* lights = lightPower.Get()) lights->RestablishCadresBtnsAfterGetOutCloset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Music and scares, asked of the run by the monsters, the set pieces and the scene
+
+void GameplayManager::PlayOrFadeOutBgMusic(bool fadeOut, float duration) {
+    if (MusicAndHorrorEffects* effects = music.Get())
+        effects->PlayOrFadeOutBgMusic(fadeOut, duration);
+}
+
+void GameplayManager::ControlEscapeMusic(bool play, bool fadeOutBgMusic, bool useCustomVolume,
+                                         float customVolume) {
+    if (MusicAndHorrorEffects* effects = music.Get())
+        effects->ControlEscapeMusic(play, fadeOutBgMusic, useCustomVolume, customVolume);
+}
+
+void GameplayManager::StopBgMusic() {
+    if (MusicAndHorrorEffects* effects = music.Get()) effects->StopBgMusic();
+}
+
+void GameplayManager::StopEscapeMusic() {
+    if (MusicAndHorrorEffects* effects = music.Get()) effects->StopEscapeMusic();
+}
+
+void GameplayManager::PlayAmbushDeathUIEffect(int spriteIndex) {
+    if (MusicAndHorrorEffects* effects = music.Get())
+        effects->PlayAmbushDeathUIEffect(spriteIndex);
+}
+
+void GameplayManager::PlaySuddenDepthMonster() {
+    if (MusicAndHorrorEffects* effects = music.Get()) effects->PlaySuddenDepthMonster();
 }
 
 }  // namespace wendrimar

@@ -34,6 +34,7 @@ class AmbushMonsterController;
 class EyesMonsterAIController;
 class GameplayManager;
 class LightPower;
+class MusicAndHorrorEffects;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -68,6 +69,7 @@ class GameplayManager : public engine::Component {
 public:
     // --- The run's concerns, standing beside it on its object ------------------------------------
     engine::Ref<LightPower> lightPower;
+    engine::Ref<MusicAndHorrorEffects> music;
 
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
@@ -79,17 +81,6 @@ public:
     // Element i is room i + 1.
     std::vector<engine::Ref<RoomManager>> _allRoomsManagers;
 
-    // --- Scene values: music and scares ----------------------------------------------------------
-    engine::Ref<engine::AudioSource> _escapeSfxPlayer;
-    engine::Ref<engine::AudioSource> _tensionRiserSfxPlayer;
-    // The scare sound; both scares last as long as its clip.
-    engine::Ref<engine::AudioSource> _horrorEvtSfxPlayer;
-    engine::Ref<engine::GameObject> _horrorUICanvasObj;  // carries the horror canvas
-    engine::Ref<engine::GameObject> _depthMonsterUIPanel;
-    engine::Ref<engine::GameObject> _KillMonstersUIPanel;
-    engine::Ref<engine::Image> _ambushMonsterKillImage;
-    // One kill picture per look of the ambush monster.
-    std::vector<engine::SpritePtr> _ambushSprites;
     // --- Room 51, the big library (gameplay_manager_library.cpp) --------------------------------
     // The first nine are what SetRoom51Refs takes, in its order.
     std::vector<engine::Ref<engine::GameObject>> _cubePrefabsToRandomize;
@@ -247,37 +238,14 @@ public:
     // --- Sound -----------------------------------------------------------------------------------
     void ControlMasterVolumeState(bool mute);
 
-    // --- Music and scares ------------------------------------------------------------------------
-    // Every fade takes this long, and a fade back in always does, whatever its caller asks.
-    static constexpr float kMusicFadeSeconds = 0.5f;
-    // The silence between two plays of the background music, in seconds.
-    static constexpr float kMinMusicSilence = 0.5f;
-    static constexpr float kMaxMusicSilence = 3.75f;
-    static constexpr float kMusicPollSeconds = 1.0f;
-    static constexpr int kAmbushKillCanvasOrder = 101;
-    static constexpr int kDepthMonsterCanvasOrder = 1;
-    static constexpr float kDepthMonsterShowDelay = 0.05f;
-    // The depth picture leaves this long before the scare sound ends...
-    static constexpr float kDepthMonsterEarlyHide = 2.5f;
-    // ...and the canvas this long after the picture.
-    static constexpr float kDepthMonsterCanvasLinger = 2.75f;
-
-    float DefaultBgMusicVolume() const { return defaultBgMusicVolume; }
-    float DefaultEscapeMusicVolume() const { return defaultEscapeMusicVolume; }
-    engine::RoutineHandle BgMusicRoutine() const { return bgMusicRoutine; }
-
-    engine::Routine BgMusicLoopRoutine();
+    // --- Music and scares (MusicAndHorrorEffects) ----------------------------------------------
     void PlayOrFadeOutBgMusic(bool fadeOut, float duration);
     void ControlEscapeMusic(bool play, bool fadeOutBgMusic, bool useCustomVolume,
                             float customVolume);
     void StopBgMusic();
     void StopEscapeMusic();
-    // The ambush monster's kill: its picture for the scare sound's length, then the game over.
     void PlayAmbushDeathUIEffect(int spriteIndex);
-    engine::Routine AmbushDeathEffectRoutine(int spriteIndex);
-    // A scare without consequence; nothing while the magic wand protects the player.
     void PlaySuddenDepthMonster();
-    engine::Routine DepthMonsterEffectRoutine();
 
     // --- Light power (LightPower) ----------------------------------------------------------------
     void OnPlayerClickedOnFlashlightBtn();
@@ -380,12 +348,6 @@ private:
     void HideScriptedRoomObjectsAtStart();
     void WireTouchButtons();
     void ShowCoinsCount(int coins);
-    void KeepDefaultMusicVolumes();
-    void HideHorrorEffectsAtStart();
-    // Music.
-    void FadeSource(engine::AudioSource& source, float volume, float duration);
-    void SetHorrorCanvasOrder(int order);
-    float HorrorClipLength() const;
     // Rooms.
     RoomManager* RoomOf(int roomNumber) const;
     void ShowRoom(int roomNumber);
@@ -413,9 +375,7 @@ private:
     void TurnPlayerTowards(engine::Transform* target, float turnTime);
     void HideTouchInterfaceFor(float seconds);
     void ChaseFadeBgMusicOut(float seconds);
-    void ChasePlayTensionRiser();
     void ChaseControlEscapeMusic(bool play, bool fadeOutBgMusic);
-    void ChaseFadeEscapeMusicOut(float seconds);
     void PlaySpawnVfx(engine::ParticleEffect* vfx, bool play);
     // The ambush lessons.
     engine::Routine RoomSevenFlickerRoutine();
@@ -437,10 +397,6 @@ private:
     // Real time of the last playtime credit, or of the counter's start before the first credit.
     double lastPlaytimeFlush = 0.0;
     engine::RoutineHandle playtimeRoutine;
-    // The music sources' volumes as the scene set them.
-    float defaultBgMusicVolume = 0.0f;
-    float defaultEscapeMusicVolume = 0.0f;
-    engine::RoutineHandle bgMusicRoutine;
 
     // The chases: "running" from the end of the entrance until the end is reached, "ending" from
     // the start of the end sequence.

@@ -11,6 +11,7 @@
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "interaction/rotating_door.h"
@@ -149,7 +150,7 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
 
     TurnPlayerTowards(chase.lookAtSpawnPoint.Get(), 0.0f);
     ChaseFadeBgMusicOut(kBgMusicFadeSeconds);
-    ChasePlayTensionRiser();
+    if (MusicAndHorrorEffects* effects = music.Get()) effects->PlayTensionRiser();
     co_await engine::WaitForSeconds(1.0);
 
     SetObjectActive(chase.introVCam, true);
@@ -209,7 +210,8 @@ engine::Routine GameplayManager::EndEyesMonsterChaseRoutine(bool isRoom36) {
     if (!chase.monster && !chase.spawnVfx) co_return;
 
     chase.ending = true;
-    ChaseFadeEscapeMusicOut(kEscapeMusicFadeSeconds);
+    if (MusicAndHorrorEffects* effects = music.Get())
+        effects->FadeEscapeMusicOut(kEscapeMusicFadeSeconds);
     PlaySpawnVfx(chase.spawnVfx.Get(), true);
     EyesMonsterAIController* monster = chase.monster.Get();
     if (monster != nullptr) monster->StopChasingPlayer();
@@ -270,17 +272,8 @@ void GameplayManager::ChaseFadeBgMusicOut(float seconds) {
     PlayOrFadeOutBgMusic(true, seconds);
 }
 
-void GameplayManager::ChasePlayTensionRiser() {
-    if (engine::AudioSource* riser = _tensionRiserSfxPlayer.Get()) riser->Play();
-}
-
 void GameplayManager::ChaseControlEscapeMusic(bool play, bool fadeOutBgMusic) {
     ControlEscapeMusic(play, fadeOutBgMusic, false, 0.21f);
-}
-
-void GameplayManager::ChaseFadeEscapeMusicOut(float seconds) {
-    if (engine::AudioSource* escape = _escapeSfxPlayer.Get())
-        App().tweens().DOFade(*escape, 0.0f, seconds).SetEase(engine::Ease::Linear);
 }
 
 void GameplayManager::PlaySpawnVfx(engine::ParticleEffect* vfx, bool play) {

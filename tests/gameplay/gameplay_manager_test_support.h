@@ -11,6 +11,7 @@
 #include "engine/preferences.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/light_power.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/progress_save_data.h"
 #include "gameplay/room_manager.h"
 #include "interaction/rotating_door.h"
