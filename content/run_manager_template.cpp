@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/button.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/player_move_controller.h"
@@ -53,6 +54,9 @@ void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
     auto& music = managerObj.AddComponent<MusicAndHorrorEffects>();
     music.run = run;
     manager.music = Ref<MusicAndHorrorEffects>(music);
+    auto& chases = managerObj.AddComponent<EyesMonsterChases>();
+    chases.run = run;
+    manager.chases = Ref<EyesMonsterChases>(chases);
 }
 
 }  // namespace wendrimar

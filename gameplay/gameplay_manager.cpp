@@ -12,6 +12,7 @@
 #include "engine/single_instance.h"
 #include "engine/text.h"
 #include "engine/transform.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"
@@ -275,6 +276,37 @@ void GameplayManager::PlayAmbushDeathUIEffect(int spriteIndex) {
 
 void GameplayManager::PlaySuddenDepthMonster() {
     if (MusicAndHorrorEffects* effects = music.Get()) effects->PlaySuddenDepthMonster();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The eyes-monster chases, asked of the run by the scene events and the rooms' wiring
+
+void GameplayManager::OnStartEyesMonsterChase(bool isRoom36) {
+    if (EyesMonsterChases* chase = chases.Get()) chase->OnStartEyesMonsterChase(isRoom36);
+}
+
+void GameplayManager::CheckPlayerFinishedEyeMonsterChase(bool isRoom36) {
+    if (EyesMonsterChases* chase = chases.Get()) chase->CheckPlayerFinishedEyeMonsterChase(isRoom36);
+}
+
+void GameplayManager::PlayerFinishedEyesMonsterChase(bool isRoom36) {
+    if (EyesMonsterChases* chase = chases.Get()) chase->PlayerFinishedEyesMonsterChase(isRoom36);
+}
+
+void GameplayManager::SetRoom37Refs(const EyesMonsterChaseRefs& refs) {
+    if (EyesMonsterChases* chase = chases.Get()) chase->SetRoom37Refs(refs);
+}
+
+void GameplayManager::SetRoom87Refs(const EyesMonsterChaseRefs& refs) {
+    if (EyesMonsterChases* chase = chases.Get()) chase->SetRoom87Refs(refs);
+}
+
+void GameplayManager::StartFirstEyesMonsterChase() {
+    if (EyesMonsterChases* chase = chases.Get()) chase->StartFirstEyesMonsterChase();
+}
+
+void GameplayManager::StartSecondEyesMonsterChase() {
+    if (EyesMonsterChases* chase = chases.Get()) chase->StartSecondEyesMonsterChase();
 }
 
 }  // namespace wendrimar

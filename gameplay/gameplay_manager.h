@@ -15,6 +15,7 @@
 #include "engine/transform.h"
 #include "engine/sprite.h"
 #include "engine/vector3.h"
+#include "gameplay/eyes_monster_chase_refs.h"
 #include "gameplay/progress_save_data.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ class EyesMonsterAIController;
 class GameplayManager;
 class LightPower;
 class MusicAndHorrorEffects;
+class EyesMonsterChases;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -70,6 +72,7 @@ public:
     // --- The run's concerns, standing beside it on its object ------------------------------------
     engine::Ref<LightPower> lightPower;
     engine::Ref<MusicAndHorrorEffects> music;
+    engine::Ref<EyesMonsterChases> chases;
 
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
@@ -101,26 +104,6 @@ public:
 
     std::vector<engine::Ref<PickableFlashlight>> _allGameFlashlights;
     std::vector<engine::Ref<PickableLighter>> _allGameLighters;
-
-    // The first eyes-monster chase (rooms 37 to 42), then the second (rooms 87 to 92).
-    engine::Ref<EyesMonsterAIController> _eyesMonsterAiController;
-    engine::Ref<engine::Transform> _lookAtMonsterSpawnPointTR;
-    engine::Ref<engine::ParticleEffect> _eyesMonsterSpawnVfx;
-    engine::Ref<engine::GameObject> _monsterIntoVCamObj;
-    engine::Ref<RotatingDoor> _room36ExitDoor;
-    engine::Ref<RotatingDoor> _room37ExitDoor;
-    engine::Ref<RotatingDoor> _room42ExitDoor;
-    engine::Ref<engine::GameObject> _r43ColliderObj;
-    engine::Ref<engine::GameObject> _tempRtLightObj;
-    engine::Ref<EyesMonsterAIController> _eyesMonsterAiTwoController;
-    engine::Ref<engine::Transform> _lookAtMonsterTwoSpawnPointTR;
-    engine::Ref<engine::ParticleEffect> _eyesMonsterTwoSpawnVfx;
-    engine::Ref<engine::GameObject> _monsterTwoIntoVCamObj;
-    engine::Ref<RotatingDoor> _room86ExitDoor;
-    engine::Ref<RotatingDoor> _room87ExitDoor;
-    engine::Ref<RotatingDoor> _room92ExitDoor;
-    engine::Ref<engine::GameObject> _r93ColliderObj;
-    engine::Ref<engine::GameObject> _tempR87RtLightObj;
 
     // The ambush lessons.
     engine::Ref<engine::GameObject> _roomSevenAmbushMonsterObj;
@@ -283,32 +266,14 @@ public:
     void ControlLibraryBgMusicSfx(bool on);
     engine::Routine LibraryMoodMusicRoutine();
     void OnPlayerFinishedBigLibraryChallenge();
-    // --- Eyes-monster chases (isRoom36: true for the first chase, false for the second) ---------
+    // --- Eyes-monster chases (EyesMonsterChases) ------------------------------------------------
     void OnStartEyesMonsterChase(bool isRoom36);
-    // Ends the chase once, if it runs.
     void CheckPlayerFinishedEyeMonsterChase(bool isRoom36);
-    // Ends the chase without any test.
     void PlayerFinishedEyesMonsterChase(bool isRoom36);
-    void SetRoom37Refs(engine::Ref<EyesMonsterAIController> monster,
-                       engine::Ref<engine::Transform> lookAtSpawnPoint,
-                       engine::Ref<engine::ParticleEffect> spawnVfx,
-                       engine::Ref<engine::GameObject> introVCam, engine::Ref<RotatingDoor> room36Exit,
-                       engine::Ref<RotatingDoor> room37Exit, engine::Ref<RotatingDoor> room42Exit,
-                       engine::Ref<engine::GameObject> r43Collider,
-                       engine::Ref<engine::GameObject> tempLight);
-    void SetRoom87Refs(engine::Ref<EyesMonsterAIController> monster,
-                       engine::Ref<engine::Transform> lookAtSpawnPoint,
-                       engine::Ref<engine::ParticleEffect> spawnVfx,
-                       engine::Ref<engine::GameObject> introVCam, engine::Ref<RotatingDoor> room86Exit,
-                       engine::Ref<RotatingDoor> room87Exit, engine::Ref<RotatingDoor> room92Exit,
-                       engine::Ref<engine::GameObject> r93Collider,
-                       engine::Ref<engine::GameObject> tempLight);
+    void SetRoom37Refs(const EyesMonsterChaseRefs& refs);
+    void SetRoom87Refs(const EyesMonsterChaseRefs& refs);
     void StartFirstEyesMonsterChase();
     void StartSecondEyesMonsterChase();
-    engine::Routine StartEyesMonsterChaseRoutine(bool isRoom36);
-    engine::Routine EndEyesMonsterChaseRoutine(bool isRoom36);
-    bool ChaseRunning(bool isRoom36) const { return isRoom36 ? chaseOneRunning : chaseTwoRunning; }
-    bool ChaseEnding(bool isRoom36) const { return isRoom36 ? chaseOneEnding : chaseTwoEnding; }
 
     // --- Ambush lessons --------------------------------------------------------------------------
     void TriggerRoomSevenTutoStepOne();
@@ -368,15 +333,8 @@ private:
     void RequestGameRatingPrompt();
     void ShowCrossPromoPopUpUnforced();
     double RealTimeSinceStartup() const;
-    // The chases.
-    struct ChaseRefs;
-    ChaseRefs ChaseOf(bool isRoom36);
     void BlockPlayer(bool moves, bool rotation);
-    void TurnPlayerTowards(engine::Transform* target, float turnTime);
     void HideTouchInterfaceFor(float seconds);
-    void ChaseFadeBgMusicOut(float seconds);
-    void ChaseControlEscapeMusic(bool play, bool fadeOutBgMusic);
-    void PlaySpawnVfx(engine::ParticleEffect* vfx, bool play);
     // The ambush lessons.
     engine::Routine RoomSevenFlickerRoutine();
     engine::Routine RoomNineFlickerRoutine();
@@ -398,12 +356,6 @@ private:
     double lastPlaytimeFlush = 0.0;
     engine::RoutineHandle playtimeRoutine;
 
-    // The chases: "running" from the end of the entrance until the end is reached, "ending" from
-    // the start of the end sequence.
-    bool chaseOneRunning = false;
-    bool chaseOneEnding = false;
-    bool chaseTwoRunning = false;
-    bool chaseTwoEnding = false;
     // The latest flicker routine of the ambush lessons, one slot for the three rooms.
     engine::RoutineHandle tutorialRoutine;
     bool roomNineStepTwoDone = false;

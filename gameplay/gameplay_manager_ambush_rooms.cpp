@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/preferences.h"
 #include "engine/transform.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
@@ -12,7 +13,6 @@
 #include "interaction/magic_wand_power_manager.h"
 #include "interaction/rotating_door.h"
 #include "monsters/ambush_monster_controller.h"
-#include "monsters/eyes_monster_ai_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
@@ -198,14 +198,20 @@ void GameplayManager::Attack(const engine::Ref<AmbushMonsterController>& monster
 
 // Step 2 of the start-up: the chases' and lessons' objects wait hidden until their scene events.
 void GameplayManager::HideScriptedRoomObjectsAtStart() {
-    if (EyesMonsterAIController* monster = _eyesMonsterAiController.Get())
-        monster->gameObject().SetActive(false);
-    if (EyesMonsterAIController* monster = _eyesMonsterAiTwoController.Get())
-        monster->gameObject().SetActive(false);
-    SetObjectActive(_tempRtLightObj, false);
+    if (EyesMonsterChases* chase = chases.Get()) chase->HideChaseObjectsAtStart();
     SetObjectActive(_magicWandTutoCanvasObj, false);
-    SetObjectActive(_r43ColliderObj, false);
     SetObjectActive(_roomSevenAmbushMonsterObj, false);
+}
+
+void GameplayManager::BlockPlayer(bool moves, bool rotation) {
+    if (PlayerMoveController* player = _playerMoveController.Get()) {
+        player->SetPlayerMovesBlocked(moves);
+        player->SetPlayerRotationBlocked(rotation);
+    }
+}
+
+void GameplayManager::HideTouchInterfaceFor(float seconds) {
+    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) rig->DeactivateMobileRigUIForAWhile(seconds);
 }
 
 }  // namespace wendrimar

@@ -15,6 +15,7 @@
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
@@ -114,7 +115,7 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
     // Nothing is handed over at start, and what the rooms name waits hidden; only the hiding
     // sign of room 7 is up from the start.
     EXPECT_FALSE(m._roomSevenAmbushMonsterObj);
-    EXPECT_FALSE(m._eyesMonsterAiController);
+    EXPECT_FALSE(m.chases->_eyesMonsterAiController);
     EXPECT_TRUE(Hotel::Shown(seven->_roomSevenTutoCanvasObj));
     for (const auto* hidden :
          {&seven->_roomSevenAmbushMonsterObj, &nine->_magicWandTutoCanvasObj,

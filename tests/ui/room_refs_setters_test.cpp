@@ -12,6 +12,7 @@
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/particle_effect.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
@@ -126,15 +127,15 @@ const SetterCase kCases[] = {
              Fill(app, s._r43ColliderObj), Fill(app, s._tempRtLightObj);
          }
          s.SetGameplayManagerRefsForR37();
-         return Pairs{P(s._eyesMonsterAiController, m._eyesMonsterAiController),
-                      P(s._lookAtMonsterSpawnPointTR, m._lookAtMonsterSpawnPointTR),
-                      P(s._eyesMonsterSpawnVfx, m._eyesMonsterSpawnVfx),
-                      P(s._monsterIntoVCamObj, m._monsterIntoVCamObj),
-                      P(s._room36ExitDoor, m._room36ExitDoor),
-                      P(s._room37ExitDoor, m._room37ExitDoor),
-                      P(s._room42ExitDoor, m._room42ExitDoor),
-                      P(s._r43ColliderObj, m._r43ColliderObj),
-                      P(s._tempRtLightObj, m._tempRtLightObj)};
+         return Pairs{P(s._eyesMonsterAiController, m.chases->_eyesMonsterAiController),
+                      P(s._lookAtMonsterSpawnPointTR, m.chases->_lookAtMonsterSpawnPointTR),
+                      P(s._eyesMonsterSpawnVfx, m.chases->_eyesMonsterSpawnVfx),
+                      P(s._monsterIntoVCamObj, m.chases->_monsterIntoVCamObj),
+                      P(s._room36ExitDoor, m.chases->_room36ExitDoor),
+                      P(s._room37ExitDoor, m.chases->_room37ExitDoor),
+                      P(s._room42ExitDoor, m.chases->_room42ExitDoor),
+                      P(s._r43ColliderObj, m.chases->_r43ColliderObj),
+                      P(s._tempRtLightObj, m.chases->_tempRtLightObj)};
      }},
     {"R51",
      [](Application& app, GameplayManager& m, bool fill) {
@@ -180,15 +181,15 @@ const SetterCase kCases[] = {
              Fill(app, s._r93ColliderObj), Fill(app, s._tempR87RtLightObj);
          }
          s.SetGameplayManagerRefsForR87();
-         return Pairs{P(s._eyesMonsterAiTwoController, m._eyesMonsterAiTwoController),
-                      P(s._lookAtMonsterTwoSpawnPointTR, m._lookAtMonsterTwoSpawnPointTR),
-                      P(s._eyesMonsterTwoSpawnVfx, m._eyesMonsterTwoSpawnVfx),
-                      P(s._monsterTwoIntoVCamObj, m._monsterTwoIntoVCamObj),
-                      P(s._room86ExitDoor, m._room86ExitDoor),
-                      P(s._room87ExitDoor, m._room87ExitDoor),
-                      P(s._room92ExitDoor, m._room92ExitDoor),
-                      P(s._r93ColliderObj, m._r93ColliderObj),
-                      P(s._tempR87RtLightObj, m._tempR87RtLightObj)};
+         return Pairs{P(s._eyesMonsterAiTwoController, m.chases->_eyesMonsterAiTwoController),
+                      P(s._lookAtMonsterTwoSpawnPointTR, m.chases->_lookAtMonsterTwoSpawnPointTR),
+                      P(s._eyesMonsterTwoSpawnVfx, m.chases->_eyesMonsterTwoSpawnVfx),
+                      P(s._monsterTwoIntoVCamObj, m.chases->_monsterTwoIntoVCamObj),
+                      P(s._room86ExitDoor, m.chases->_room86ExitDoor),
+                      P(s._room87ExitDoor, m.chases->_room87ExitDoor),
+                      P(s._room92ExitDoor, m.chases->_room92ExitDoor),
+                      P(s._r93ColliderObj, m.chases->_r93ColliderObj),
+                      P(s._tempR87RtLightObj, m.chases->_tempR87RtLightObj)};
      }},
 };
 
