@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/button.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
@@ -57,6 +58,9 @@ void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
     auto& chases = managerObj.AddComponent<EyesMonsterChases>();
     chases.run = run;
     manager.chases = Ref<EyesMonsterChases>(chases);
+    auto& lessons = managerObj.AddComponent<AmbushTutorialRooms>();
+    lessons.run = run;
+    manager.ambushRooms = Ref<AmbushTutorialRooms>(lessons);
 }
 
 }  // namespace wendrimar

@@ -12,6 +12,7 @@
 #include "engine/single_instance.h"
 #include "engine/text.h"
 #include "engine/transform.h"
+#include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
@@ -138,7 +139,9 @@ void GameplayManager::HideRunPanelsAtStart() {
         SetObjectActive(rig->_doorLockedPanel, false);
         SetObjectActive(rig->_refillFlashlightPanel, false);
     }
-    HideScriptedRoomObjectsAtStart();
+    // The chases' and lessons' objects wait hidden until their scene events.
+    if (EyesMonsterChases* chase = chases.Get()) chase->HideChaseObjectsAtStart();
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->HideLessonObjectsAtStart();
 }
 
 void GameplayManager::WireTouchButtons() {
@@ -307,6 +310,59 @@ void GameplayManager::StartFirstEyesMonsterChase() {
 
 void GameplayManager::StartSecondEyesMonsterChase() {
     if (EyesMonsterChases* chase = chases.Get()) chase->StartSecondEyesMonsterChase();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The ambush lessons, asked of the run by the scene events, the wand and the rooms' wiring
+
+void GameplayManager::TriggerRoomSevenTutoStepOne() {
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomSevenTutoStepOne();
+}
+
+void GameplayManager::TriggerRoomSevenTutoStepTwo() {
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomSevenTutoStepTwo();
+}
+
+void GameplayManager::TriggerRoomNineTutoStepOne() {
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomNineTutoStepOne();
+}
+
+void GameplayManager::TriggerRoomNineTutoStepTwo() {
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomNineTutoStepTwo();
+}
+
+void GameplayManager::TriggerRoomSixteenTutoStepOne() {
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomSixteenTutoStepOne();
+}
+
+void GameplayManager::SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj,
+                                   engine::Ref<RoomManager> room,
+                                   engine::Ref<AmbushMonsterController> monster,
+                                   engine::Ref<engine::GameObject> tutoCanvas,
+                                   engine::Ref<RotatingDoor> exitDoor) {
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get())
+        lessons->SetRoom7Refs(monsterObj, room, monster, tutoCanvas, exitDoor);
+}
+
+void GameplayManager::SetRoom9Refs(engine::Ref<engine::GameObject> wandTutoCanvas,
+                                   engine::Ref<engine::GameObject> monsterObj,
+                                   engine::Ref<RoomManager> room,
+                                   engine::Ref<AmbushMonsterController> monster,
+                                   engine::Ref<MagicWandPowerManager> wand,
+                                   engine::Ref<RotatingDoor> room8Exit,
+                                   engine::Ref<RotatingDoor> room9Exit) {
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get())
+        lessons->SetRoom9Refs(wandTutoCanvas, monsterObj, room, monster, wand, room8Exit, room9Exit);
+}
+
+void GameplayManager::SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj,
+                                    engine::Ref<RoomManager> room,
+                                    engine::Ref<AmbushMonsterController> monster,
+                                    engine::Ref<RotatingDoor> room15Door,
+                                    engine::Ref<RotatingDoor> room16Door,
+                                    engine::Ref<engine::GameObject> instructions) {
+    if (AmbushTutorialRooms* lessons = ambushRooms.Get())
+        lessons->SetRoom16Refs(monsterObj, room, monster, room15Door, room16Door, instructions);
 }
 
 }  // namespace wendrimar

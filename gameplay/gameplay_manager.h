@@ -37,6 +37,7 @@ class GameplayManager;
 class LightPower;
 class MusicAndHorrorEffects;
 class EyesMonsterChases;
+class AmbushTutorialRooms;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -73,6 +74,7 @@ public:
     engine::Ref<LightPower> lightPower;
     engine::Ref<MusicAndHorrorEffects> music;
     engine::Ref<EyesMonsterChases> chases;
+    engine::Ref<AmbushTutorialRooms> ambushRooms;
 
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
@@ -104,26 +106,6 @@ public:
 
     std::vector<engine::Ref<PickableFlashlight>> _allGameFlashlights;
     std::vector<engine::Ref<PickableLighter>> _allGameLighters;
-
-    // The ambush lessons.
-    engine::Ref<engine::GameObject> _roomSevenAmbushMonsterObj;
-    engine::Ref<RoomManager> _roomSevenManager;
-    engine::Ref<AmbushMonsterController> _roomSevenAmbushMonster;
-    engine::Ref<engine::GameObject> _roomSevenTutoCanvasObj;
-    engine::Ref<RotatingDoor> _roomSevenExitDoor;
-    engine::Ref<engine::GameObject> _magicWandTutoCanvasObj;
-    engine::Ref<engine::GameObject> _roomNineAmbushMonsterObj;
-    engine::Ref<RoomManager> _roomNineManager;
-    engine::Ref<AmbushMonsterController> _roomNineAmbushMonster;
-    engine::Ref<MagicWandPowerManager> _magicWandPowerManager;
-    engine::Ref<RotatingDoor> _roomEightExitDoor;
-    engine::Ref<RotatingDoor> _roomNineExitDoor;
-    engine::Ref<engine::GameObject> _roomSixteenAmbushMonsterObj;
-    engine::Ref<RoomManager> _roomSixteenManager;
-    engine::Ref<AmbushMonsterController> _roomSixteenAmbushMonster;
-    engine::Ref<RotatingDoor> _roomFifteenDoorScript;
-    engine::Ref<RotatingDoor> _roomSixteenDoorScript;
-    engine::Ref<engine::GameObject> _tutoInstructionsUIObj;
 
     // --- Run state -------------------------------------------------------------------------------
     std::string progressFileName = ProgressSaveData::kFileName;
@@ -275,11 +257,10 @@ public:
     void StartFirstEyesMonsterChase();
     void StartSecondEyesMonsterChase();
 
-    // --- Ambush lessons --------------------------------------------------------------------------
+    // --- Ambush lessons (AmbushTutorialRooms) ---------------------------------------------------
     void TriggerRoomSevenTutoStepOne();
     void TriggerRoomSevenTutoStepTwo();
     void TriggerRoomNineTutoStepOne();
-    // Once per scene life: from the wand's first use or 7.5 s after step one, whichever is first.
     void TriggerRoomNineTutoStepTwo();
     void TriggerRoomSixteenTutoStepOne();
     void SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj, engine::Ref<RoomManager> room,
@@ -294,8 +275,6 @@ public:
                        engine::Ref<AmbushMonsterController> monster,
                        engine::Ref<RotatingDoor> room15Door, engine::Ref<RotatingDoor> room16Door,
                        engine::Ref<engine::GameObject> instructions);
-    bool RoomNineStepTwoDone() const { return roomNineStepTwoDone; }
-    engine::RoutineHandle TutorialRoutine() const { return tutorialRoutine; }
 
     // --- Scene events ----------------------------------------------------------------------------
     void StopPlayerMovementAndRotation();
@@ -333,16 +312,6 @@ private:
     void RequestGameRatingPrompt();
     void ShowCrossPromoPopUpUnforced();
     double RealTimeSinceStartup() const;
-    void BlockPlayer(bool moves, bool rotation);
-    void HideTouchInterfaceFor(float seconds);
-    // The ambush lessons.
-    engine::Routine RoomSevenFlickerRoutine();
-    engine::Routine RoomNineFlickerRoutine();
-    engine::Routine RoomSevenAmbushRoutine();
-    engine::Routine RoomNineAmbushRoutine();
-    engine::Routine RoomSixteenAmbushRoutine();
-    void StopTutorialRoutine();
-    void Attack(const engine::Ref<AmbushMonsterController>& monster);
 
     int playerLastSavedInRoom = 0;
     bool currentlyAdsAreAllowed = true;
@@ -356,11 +325,6 @@ private:
     double lastPlaytimeFlush = 0.0;
     engine::RoutineHandle playtimeRoutine;
 
-    // The latest flicker routine of the ambush lessons, one slot for the three rooms.
-    engine::RoutineHandle tutorialRoutine;
-    bool roomNineStepTwoDone = false;
-    // Mended: room 7's ambush runs once, whichever closet the player hides in and how often.
-    bool roomSevenStepTwoDone = false;
 };
 
 }  // namespace wendrimar

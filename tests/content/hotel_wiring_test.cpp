@@ -15,6 +15,7 @@
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
+#include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
@@ -114,7 +115,7 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
 
     // Nothing is handed over at start, and what the rooms name waits hidden; only the hiding
     // sign of room 7 is up from the start.
-    EXPECT_FALSE(m._roomSevenAmbushMonsterObj);
+    EXPECT_FALSE(m.ambushRooms->_roomSevenAmbushMonsterObj);
     EXPECT_FALSE(m.chases->_eyesMonsterAiController);
     EXPECT_TRUE(Hotel::Shown(seven->_roomSevenTutoCanvasObj));
     for (const auto* hidden :
@@ -142,9 +143,9 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
     EXPECT_FALSE(chaseTwo->_eyesMonsterAiTwoController->gameObject().activeSelf());
 
     hotel.PutPlayerIn(7);
-    EXPECT_EQ(m._roomSevenAmbushMonsterObj.Get(), seven->_roomSevenAmbushMonsterObj.Get());
-    EXPECT_EQ(m._roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().Get());
-    EXPECT_TRUE(Hotel::Shown(m._roomSevenAmbushMonsterObj));  // the lesson's first step shows it
+    EXPECT_EQ(m.ambushRooms->_roomSevenAmbushMonsterObj.Get(), seven->_roomSevenAmbushMonsterObj.Get());
+    EXPECT_EQ(m.ambushRooms->_roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().Get());
+    EXPECT_TRUE(Hotel::Shown(m.ambushRooms->_roomSevenAmbushMonsterObj));  // the lesson's first step shows it
 }
 
 TEST(HotelWiringTest, TheSlideRoomsCarryTheirVolumeMarksAndFurniture) {

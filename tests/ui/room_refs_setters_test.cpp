@@ -12,6 +12,7 @@
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
 #include "engine/particle_effect.h"
+#include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
@@ -76,11 +77,11 @@ const SetterCase kCases[] = {
              Fill(app, s._roomSevenExitDoor);
          }
          s.SetGameplayManagerRefsForR7();
-         return Pairs{P(s._roomSevenAmbushMonsterObj, m._roomSevenAmbushMonsterObj),
-                      P(s._roomSevenManager, m._roomSevenManager),
-                      P(s._roomSevenAmbushMonster, m._roomSevenAmbushMonster),
-                      P(s._roomSevenTutoCanvasObj, m._roomSevenTutoCanvasObj),
-                      P(s._roomSevenExitDoor, m._roomSevenExitDoor)};
+         return Pairs{P(s._roomSevenAmbushMonsterObj, m.ambushRooms->_roomSevenAmbushMonsterObj),
+                      P(s._roomSevenManager, m.ambushRooms->_roomSevenManager),
+                      P(s._roomSevenAmbushMonster, m.ambushRooms->_roomSevenAmbushMonster),
+                      P(s._roomSevenTutoCanvasObj, m.ambushRooms->_roomSevenTutoCanvasObj),
+                      P(s._roomSevenExitDoor, m.ambushRooms->_roomSevenExitDoor)};
      }},
     {"R9",
      [](Application& app, GameplayManager& m, bool fill) {
@@ -92,13 +93,13 @@ const SetterCase kCases[] = {
              Fill(app, s._roomNineExitDoor);
          }
          s.SetGameplayManagerRefsForR9();
-         return Pairs{P(s._magicWandTutoCanvasObj, m._magicWandTutoCanvasObj),
-                      P(s._roomNineAmbushMonsterObj, m._roomNineAmbushMonsterObj),
-                      P(s._roomNineManager, m._roomNineManager),
-                      P(s._roomNineAmbushMonster, m._roomNineAmbushMonster),
-                      P(s._magicWandPowerManager, m._magicWandPowerManager),
-                      P(s._roomEightExitDoor, m._roomEightExitDoor),
-                      P(s._roomNineExitDoor, m._roomNineExitDoor)};
+         return Pairs{P(s._magicWandTutoCanvasObj, m.ambushRooms->_magicWandTutoCanvasObj),
+                      P(s._roomNineAmbushMonsterObj, m.ambushRooms->_roomNineAmbushMonsterObj),
+                      P(s._roomNineManager, m.ambushRooms->_roomNineManager),
+                      P(s._roomNineAmbushMonster, m.ambushRooms->_roomNineAmbushMonster),
+                      P(s._magicWandPowerManager, m.ambushRooms->_magicWandPowerManager),
+                      P(s._roomEightExitDoor, m.ambushRooms->_roomEightExitDoor),
+                      P(s._roomNineExitDoor, m.ambushRooms->_roomNineExitDoor)};
      }},
     {"R16",
      [](Application& app, GameplayManager& m, bool fill) {
@@ -109,12 +110,12 @@ const SetterCase kCases[] = {
              Fill(app, s._roomSixteenDoorScript), Fill(app, s._tutoInstructionsUIObj);
          }
          s.SetGameplayManagerRefsForR16();
-         return Pairs{P(s._roomSixteenAmbushMonsterObj, m._roomSixteenAmbushMonsterObj),
-                      P(s._roomSixteenManager, m._roomSixteenManager),
-                      P(s._roomSixteenAmbushMonster, m._roomSixteenAmbushMonster),
-                      P(s._roomFifteenDoorScript, m._roomFifteenDoorScript),
-                      P(s._roomSixteenDoorScript, m._roomSixteenDoorScript),
-                      P(s._tutoInstructionsUIObj, m._tutoInstructionsUIObj)};
+         return Pairs{P(s._roomSixteenAmbushMonsterObj, m.ambushRooms->_roomSixteenAmbushMonsterObj),
+                      P(s._roomSixteenManager, m.ambushRooms->_roomSixteenManager),
+                      P(s._roomSixteenAmbushMonster, m.ambushRooms->_roomSixteenAmbushMonster),
+                      P(s._roomFifteenDoorScript, m.ambushRooms->_roomFifteenDoorScript),
+                      P(s._roomSixteenDoorScript, m.ambushRooms->_roomSixteenDoorScript),
+                      P(s._tutoInstructionsUIObj, m.ambushRooms->_tutoInstructionsUIObj)};
      }},
     {"R37",
      [](Application& app, GameplayManager& m, bool fill) {
