@@ -22,6 +22,7 @@
 #include "engine/text.h"
 #include "engine/transform.h"
 #include "engine/virtual_camera.h"
+#include "gameplay/big_library_set_pieces.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/progress_milestone_trigger.h"
@@ -330,8 +331,8 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     monster.gameObject().SetActive(false);
     for (const Ref<GameObject>& hidden : {monsterCam, keyCubeCam, panelCam, panelTuto})
         if (GameObject* go = hidden.Get()) go->SetActive(false);
-    manager._closetsVCamObj = closetsCam;
-    manager._closetsTutoObj = closetsTuto;
+    manager.library->_closetsVCamObj = closetsCam;
+    manager.library->_closetsTutoObj = closetsTuto;
 
     // Just inside the doorway, deep enough that a revive at the room's own save stands in it.
     GameObject& entry = Child(app, root, "Library Entry",
@@ -351,7 +352,7 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     Ref<BigLibraryRoom> libraryRef(library);
     onEnter.AddListener(library, [libraryRef] {
         if (BigLibraryRoom* l = libraryRef.Get())
-            l->Invoke("OnPlayerStartedBigLibraryChallenge", GameplayManager::kLibraryTourSeconds);
+            l->Invoke("OnPlayerStartedBigLibraryChallenge", BigLibrarySetPieces::kLibraryTourSeconds);
     });
     for (const Ref<BookShelves>& shelf : shelves) onEnter.AddListener(*shelf, &BookShelves::RandomlyActivateBooks);
 }

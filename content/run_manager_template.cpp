@@ -5,6 +5,7 @@
 #include "engine/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/ambush_tutorial_rooms.h"
+#include "gameplay/big_library_set_pieces.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
@@ -61,6 +62,9 @@ void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
     auto& lessons = managerObj.AddComponent<AmbushTutorialRooms>();
     lessons.run = run;
     manager.ambushRooms = Ref<AmbushTutorialRooms>(lessons);
+    auto& library = managerObj.AddComponent<BigLibrarySetPieces>();
+    library.run = run;
+    manager.library = Ref<BigLibrarySetPieces>(library);
 }
 
 }  // namespace wendrimar

@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "engine/transform.h"
 #include "gameplay/ambush_tutorial_rooms.h"
+#include "gameplay/big_library_set_pieces.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
@@ -132,7 +133,7 @@ void GameplayManager::HideRunPanelsAtStart() {
     SetObjectActive(_gameOverUICanvasObj, false);
     if (MusicAndHorrorEffects* effects = music.Get()) effects->HideHorrorEffectsAtStart();
     if (LightPower* lights = lightPower.Get()) lights->HidePlayerLightsAtStart();
-    HideLibrarySetPiecesAtStart();
+    if (BigLibrarySetPieces* room51 = library.Get()) room51->HideLibrarySetPiecesAtStart();
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
         SetObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
         SetObjectActive(rig->_checkpointTextObj, false);
@@ -363,6 +364,40 @@ void GameplayManager::SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj,
                                     engine::Ref<engine::GameObject> instructions) {
     if (AmbushTutorialRooms* lessons = ambushRooms.Get())
         lessons->SetRoom16Refs(monsterObj, room, monster, room15Door, room16Door, instructions);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Room 51, asked of the run by the scene events, the face monster and the room's wiring
+
+void GameplayManager::SetRoom51Refs(
+    std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
+    std::vector<engine::Ref<engine::Transform>> randomKeyCubesPositionsTRs,
+    engine::Ref<engine::GameObject> faceMonsterViewVCamObj,
+    engine::Ref<FaceMonsterAIController> faceMonsterAiController,
+    engine::Ref<engine::GameObject> keyCubeVCamObj, engine::Ref<engine::GameObject> cubesPanelVCamObj,
+    engine::Ref<engine::AudioSource> libraryBgMusicSfxPlayer,
+    std::vector<engine::AudioClip> moodSfxClips, engine::Ref<engine::GameObject> keyCubesPanelTutoObj) {
+    if (BigLibrarySetPieces* room51 = library.Get())
+        room51->SetRoom51Refs(std::move(cubePrefabsToRandomize), std::move(randomKeyCubesPositionsTRs),
+                              faceMonsterViewVCamObj, faceMonsterAiController, keyCubeVCamObj,
+                              cubesPanelVCamObj, libraryBgMusicSfxPlayer, std::move(moodSfxClips),
+                              keyCubesPanelTutoObj);
+}
+
+void GameplayManager::RandomizeKeyCubesInBigLibrary() {
+    if (BigLibrarySetPieces* room51 = library.Get()) room51->RandomizeKeyCubesInBigLibrary();
+}
+
+void GameplayManager::IntroduceFaceMonster() {
+    if (BigLibrarySetPieces* room51 = library.Get()) room51->IntroduceFaceMonster();
+}
+
+void GameplayManager::ControlLibraryBgMusicSfx(bool on) {
+    if (BigLibrarySetPieces* room51 = library.Get()) room51->ControlLibraryBgMusicSfx(on);
+}
+
+void GameplayManager::OnPlayerFinishedBigLibraryChallenge() {
+    if (BigLibrarySetPieces* room51 = library.Get()) room51->OnPlayerFinishedBigLibraryChallenge();
 }
 
 }  // namespace wendrimar

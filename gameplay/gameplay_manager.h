@@ -38,6 +38,7 @@ class LightPower;
 class MusicAndHorrorEffects;
 class EyesMonsterChases;
 class AmbushTutorialRooms;
+class BigLibrarySetPieces;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -75,6 +76,7 @@ public:
     engine::Ref<MusicAndHorrorEffects> music;
     engine::Ref<EyesMonsterChases> chases;
     engine::Ref<AmbushTutorialRooms> ambushRooms;
+    engine::Ref<BigLibrarySetPieces> library;
 
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
@@ -85,24 +87,6 @@ public:
     engine::Ref<engine::Button> _reviveAdsBtn;
     // Element i is room i + 1.
     std::vector<engine::Ref<RoomManager>> _allRoomsManagers;
-
-    // --- Room 51, the big library (gameplay_manager_library.cpp) --------------------------------
-    // The first nine are what SetRoom51Refs takes, in its order.
-    std::vector<engine::Ref<engine::GameObject>> _cubePrefabsToRandomize;
-    std::vector<engine::Ref<engine::Transform>> _randomKeyCubesPositionsTRs;
-    engine::Ref<engine::GameObject> _faceMonsterViewVCamObj;
-    engine::Ref<FaceMonsterAIController> _faceMonsterAiController;
-    engine::Ref<engine::GameObject> _keyCubeVCamObj;
-    engine::Ref<engine::GameObject> _cubesPanelVCamObj;
-    engine::Ref<engine::AudioSource> _libraryBgMusicSfxPlayer;
-    std::vector<engine::AudioClip> _moodSfxClips;
-    engine::Ref<engine::GameObject> _keyCubesPanelTutoObj;
-    engine::Ref<engine::GameObject> _closetsVCamObj;
-    engine::Ref<engine::GameObject> _closetsTutoObj;
-    // The mood music; stopping it leaves the handle as it is.
-    engine::RoutineHandle libraryMusicRoutine;
-    static constexpr float kLibraryTourHideTouchUiSeconds = 150.0f;
-    static constexpr float kLibraryTourSeconds = 21.0f;  // the camera tour, to the player's release
 
     std::vector<engine::Ref<PickableFlashlight>> _allGameFlashlights;
     std::vector<engine::Ref<PickableLighter>> _allGameLighters;
@@ -230,7 +214,7 @@ public:
     void OnOpenDoorAdFinished(bool rewarded);
     bool HasPendingOpenDoorAction() const { return static_cast<bool>(pendingOpenDoorAction); }
 
-    // --- Room 51, the big library ----------------------------------------------------------------
+    // --- Room 51, the big library (BigLibrarySetPieces) ----------------------------------------
     void SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
                        std::vector<engine::Ref<engine::Transform>> randomKeyCubesPositionsTRs,
                        engine::Ref<engine::GameObject> faceMonsterViewVCamObj,
@@ -240,14 +224,11 @@ public:
                        engine::Ref<engine::AudioSource> libraryBgMusicSfxPlayer,
                        std::vector<engine::AudioClip> moodSfxClips,
                        engine::Ref<engine::GameObject> keyCubesPanelTutoObj);
-    // With fewer spots than cubes, the cubes beyond the spots stay where they are.
     void RandomizeKeyCubesInBigLibrary();
     void IntroduceFaceMonster();
-    // The 21 s camera tour: the exit panel, the monster, the closets; then the player is free.
-    engine::Routine FaceMonsterIntroRoutine();
     void ControlLibraryBgMusicSfx(bool on);
-    engine::Routine LibraryMoodMusicRoutine();
     void OnPlayerFinishedBigLibraryChallenge();
+
     // --- Eyes-monster chases (EyesMonsterChases) ------------------------------------------------
     void OnStartEyesMonsterChase(bool isRoom36);
     void CheckPlayerFinishedEyeMonsterChase(bool isRoom36);
@@ -288,7 +269,6 @@ public:
 private:
     // Start-up.
     void HideRunPanelsAtStart();
-    void HideLibrarySetPiecesAtStart();
     void HideScriptedRoomObjectsAtStart();
     void WireTouchButtons();
     void ShowCoinsCount(int coins);

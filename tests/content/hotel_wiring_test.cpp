@@ -16,6 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/text.h"
 #include "gameplay/ambush_tutorial_rooms.h"
+#include "gameplay/big_library_set_pieces.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
@@ -131,7 +132,7 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
     ASSERT_NE(libraryObj, nullptr);
     auto* library = libraryObj->gameObject().GetComponent<R51RefsSetter>();
     ASSERT_NE(library, nullptr);
-    EXPECT_FALSE(m._faceMonsterAiController);
+    EXPECT_FALSE(m.library->_faceMonsterAiController);
     for (const auto* hidden : {&library->_faceMonsterViewVCamObj, &library->_keyCubeVCamObj,
                                &library->_cubesPanelVCamObj, &library->_keyCubesPanelTutoObj}) {
         ASSERT_TRUE(*hidden);

@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/particle_effect.h"
 #include "gameplay/ambush_tutorial_rooms.h"
+#include "gameplay/big_library_set_pieces.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
@@ -158,16 +159,17 @@ const SetterCase kCases[] = {
                  pairs.emplace_back(i < given.size() ? given[i].Get() : nullptr,
                                     i < held.size() ? held[i].Get() : nullptr);
          };
-         lists(s._cubePrefabsToRandomize, m._cubePrefabsToRandomize);
-         lists(s._randomKeyCubesPositionsTRs, m._randomKeyCubesPositionsTRs);
-         const bool clipsHeld = !m._moodSfxClips.empty() && m._moodSfxClips == s._moodSfxClips;
+         lists(s._cubePrefabsToRandomize, m.library->_cubePrefabsToRandomize);
+         lists(s._randomKeyCubesPositionsTRs, m.library->_randomKeyCubesPositionsTRs);
+         const std::vector<engine::AudioClip>& heldClips = m.library->_moodSfxClips;
+         const bool clipsHeld = !heldClips.empty() && heldClips == s._moodSfxClips;
          pairs.emplace_back(s._moodSfxClips.empty() ? nullptr : &s, clipsHeld ? &s : nullptr);
-         for (const auto& p : {P(s._faceMonsterViewVCamObj, m._faceMonsterViewVCamObj),
-                               P(s._faceMonsterAiController, m._faceMonsterAiController),
-                               P(s._keyCubeVCamObj, m._keyCubeVCamObj),
-                               P(s._cubesPanelVCamObj, m._cubesPanelVCamObj),
-                               P(s._libraryBgMusicSfxPlayer, m._libraryBgMusicSfxPlayer),
-                               P(s._keyCubesPanelTutoObj, m._keyCubesPanelTutoObj)})
+         for (const auto& p : {P(s._faceMonsterViewVCamObj, m.library->_faceMonsterViewVCamObj),
+                               P(s._faceMonsterAiController, m.library->_faceMonsterAiController),
+                               P(s._keyCubeVCamObj, m.library->_keyCubeVCamObj),
+                               P(s._cubesPanelVCamObj, m.library->_cubesPanelVCamObj),
+                               P(s._libraryBgMusicSfxPlayer, m.library->_libraryBgMusicSfxPlayer),
+                               P(s._keyCubesPanelTutoObj, m.library->_keyCubesPanelTutoObj)})
              pairs.push_back(p);
          return pairs;
      }},
