@@ -7,6 +7,7 @@
 #include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/big_library_set_pieces.h"
 #include "gameplay/eyes_monster_chases.h"
+#include "gameplay/game_over_and_revive.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/player_move_controller.h"
@@ -65,6 +66,9 @@ void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
     auto& library = managerObj.AddComponent<BigLibrarySetPieces>();
     library.run = run;
     manager.library = Ref<BigLibrarySetPieces>(library);
+    auto& gameOver = managerObj.AddComponent<GameOverAndRevive>();
+    gameOver.run = run;
+    manager.gameOver = Ref<GameOverAndRevive>(gameOver);
 }
 
 }  // namespace wendrimar

@@ -15,6 +15,7 @@
 #include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/big_library_set_pieces.h"
 #include "gameplay/eyes_monster_chases.h"
+#include "gameplay/game_over_and_revive.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"
@@ -398,6 +399,30 @@ void GameplayManager::ControlLibraryBgMusicSfx(bool on) {
 
 void GameplayManager::OnPlayerFinishedBigLibraryChallenge() {
     if (BigLibrarySetPieces* room51 = library.Get()) room51->OnPlayerFinishedBigLibraryChallenge();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game over, asked of the run by the monsters, the panel's buttons and the scene
+
+void GameplayManager::ShowPlayerGameOverUI() {
+    if (GameOverAndRevive* end = gameOver.Get()) end->ShowPlayerGameOverUI();
+}
+
+void GameplayManager::OnWatchAdsAndReviveBtnClick() {
+    if (GameOverAndRevive* end = gameOver.Get()) end->OnWatchAdsAndReviveBtnClick();
+}
+
+void GameplayManager::OnNoThanksButtonClicked() {
+    if (GameOverAndRevive* end = gameOver.Get()) end->OnNoThanksButtonClicked();
+}
+
+void GameplayManager::ReloadActiveScene() {
+    if (GameOverAndRevive* end = gameOver.Get()) end->ReloadActiveScene();
+}
+
+bool GameplayManager::GameOverUnderWay() const {
+    const GameOverAndRevive* end = gameOver.Get();
+    return end != nullptr && end->GameOverUnderWay();
 }
 
 }  // namespace wendrimar

@@ -39,6 +39,7 @@ class MusicAndHorrorEffects;
 class EyesMonsterChases;
 class AmbushTutorialRooms;
 class BigLibrarySetPieces;
+class GameOverAndRevive;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -77,6 +78,7 @@ public:
     engine::Ref<EyesMonsterChases> chases;
     engine::Ref<AmbushTutorialRooms> ambushRooms;
     engine::Ref<BigLibrarySetPieces> library;
+    engine::Ref<GameOverAndRevive> gameOver;
 
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
@@ -108,7 +110,6 @@ public:
     static constexpr const char* kGotMagicWandKey = "PlayerGotMagicWandBefore";
     // Seconds of game time per playtime credit.
     static constexpr float kPlaytimeCreditSeconds = 15.0f;
-    static constexpr float kNoThanksDelaySeconds = 5.0f;
     static constexpr float kCheckpointTextSeconds = 2.0f;
     static constexpr float kFinishHideTouchUiSeconds = 50.0f;
     // The parameter of the application's mixer that silences everything for pop-ups.
@@ -152,8 +153,6 @@ public:
     // Written by the magic wand while its protection runs.
     bool PlayerIsProtectedByMagicWand() const { return playerIsProtectedByMagicWand; }
     void SetPlayerIsProtectedByMagicWand(bool value) { playerIsProtectedByMagicWand = value; }
-    // A game over was started in this scene life.
-    bool GameOverUnderWay() const { return gameOverUnderWay; }
     const std::vector<int>& CheckpointRooms() const { return _checkpointRooms; }
     engine::Transform* PlayerTR() const { return playerTR.Get(); }
 
@@ -175,14 +174,12 @@ public:
     std::optional<ProgressSaveData> ReadPlayerProgress();
     void HideCheckpointText();
 
-    // --- Game over, revive, restart --------------------------------------------------------------
+    // --- Game over, revive, restart (GameOverAndRevive) -----------------------------------------
     void ShowPlayerGameOverUI();
-    // Monsters may start this one themselves; a second start in one scene life does nothing.
-    engine::Routine GameOverRoutine();
     void OnWatchAdsAndReviveBtnClick();
-    void PrepareReviveAndReload(bool rewarded);
     void OnNoThanksButtonClicked();
     void ReloadActiveScene();
+    bool GameOverUnderWay() const;
 
     // --- Sound -----------------------------------------------------------------------------------
     void ControlMasterVolumeState(bool mute);
@@ -281,22 +278,14 @@ private:
     void MovePlayerTo(engine::Vector3 position);
     void ShowMagicWandFrame(bool show);
     void RestartPickablesFromScratch();
-    // Buttons of the game-over panel.
-    engine::Button* NoThanksButton() const;
-    // Ads.
-    bool AdsAreInitialized() const;
-    void RequestRewardedVideo(void (GameplayManager::*onResult)(bool));
     // Calls into the managers that are added to the game later.
     void SubmitAchievementToGameServices(const Milestone& milestone);
     void SubmitFinishTimeToLeaderboard(std::int64_t seconds);
-    void RequestGameRatingPrompt();
-    void ShowCrossPromoPopUpUnforced();
     double RealTimeSinceStartup() const;
 
     int playerLastSavedInRoom = 0;
     bool currentlyAdsAreAllowed = true;
     bool playerIsProtectedByMagicWand = false;
-    bool gameOverUnderWay = false;
     std::function<void()> pendingOpenDoorAction;
     // The offer's rewarded video is under way: its button stays unusable until the answer, so
     // that a second tap cannot ask for a second video.

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
+#include "gameplay/rewarded_video_request.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
@@ -31,7 +32,7 @@ void GameplayManager::OnOpenDoorNowRewardedVideoAdBtnClick() {
     ControlMasterVolumeState(true);
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
         if (engine::Button* watch = rig->_openLockedDoorAdBtn.Get()) watch->SetInteractable(false);
-    RequestRewardedVideo(&GameplayManager::OnOpenDoorAdFinished);
+    RequestRewardedVideo(*this, &GameplayManager::OnOpenDoorAdFinished);
 }
 
 void GameplayManager::OnOpenDoorAdFinished(bool rewarded) {

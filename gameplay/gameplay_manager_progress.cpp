@@ -9,6 +9,7 @@
 #include "engine/rigidbody.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
+#include "publishing/game_services_manager.h"
 #include "sdk/sdk_services.h"
 #include "ui/mobile_rig_btns_refs.h"
 
@@ -93,6 +94,28 @@ engine::Routine GameplayManager::PlaytimeCounterRoutine() {
                        prefs.GetFloat(kTotalPlaytimeKey, 0.0f) + kPlaytimeCreditSeconds);
         lastPlaytimeFlush = RealTimeSinceStartup();
     }
+}
+
+// The game services' manager, if the run has one; a run without one (a test scene, `--scene
+// Gameplay`) writes the request to the trace instead, so a run still shows what the game asked for.
+
+void GameplayManager::SubmitAchievementToGameServices(const Milestone& milestone) {
+    if (GameServicesManager* services = GameServicesManager::Instance(App())) {
+        services->SubmitAnAchievement(static_cast<AchievementId>(milestone.achievementId));
+        return;
+    }
+    App().trace().Record("services", std::string("SubmitAnAchievement ") + milestone.achievement,
+                         {{"manager", "GameServicesManager"}, {"delivered", "false"}});
+}
+
+void GameplayManager::SubmitFinishTimeToLeaderboard(std::int64_t seconds) {
+    if (GameServicesManager* services = GameServicesManager::Instance(App())) {
+        services->SubmitScoreToLeaderboard(seconds, LeaderboardId::FastestFinishTime);
+        return;
+    }
+    App().trace().Record(
+        "services", "SubmitScoreToLeaderboard " + std::to_string(seconds) + " FastestFinishTime",
+        {{"manager", "GameServicesManager"}, {"delivered", "false"}});
 }
 
 double GameplayManager::RealTimeSinceStartup() const {
