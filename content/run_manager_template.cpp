@@ -9,6 +9,7 @@
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/game_over_and_revive.h"
 #include "gameplay/light_power.h"
+#include "gameplay/locked_door_offer.h"
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
@@ -69,6 +70,9 @@ void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
     auto& gameOver = managerObj.AddComponent<GameOverAndRevive>();
     gameOver.run = run;
     manager.gameOver = Ref<GameOverAndRevive>(gameOver);
+    auto& doorOffer = managerObj.AddComponent<LockedDoorOffer>();
+    doorOffer.run = run;
+    manager.doorOffer = Ref<LockedDoorOffer>(doorOffer);
 }
 
 }  // namespace wendrimar

@@ -17,6 +17,7 @@
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/game_over_and_revive.h"
 #include "gameplay/light_power.h"
+#include "gameplay/locked_door_offer.h"
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
@@ -148,12 +149,7 @@ void GameplayManager::HideRunPanelsAtStart() {
 
 void GameplayManager::WireTouchButtons() {
     if (LightPower* lights = lightPower.Get()) lights->WireLightButtons();
-    MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
-    if (rig == nullptr) return;
-    if (engine::Button* openDoor = rig->_openDoorNowAdButton.Get()) {
-        openDoor->onClick.RemoveAllListeners();
-        openDoor->onClick.AddListener(*this, &GameplayManager::OnOpenDoorNowBtnClicked);
-    }
+    if (LockedDoorOffer* offer = doorOffer.Get()) offer->WireOfferButton();
 }
 
 void GameplayManager::ShowCoinsCount(int coins) {
@@ -423,6 +419,23 @@ void GameplayManager::ReloadActiveScene() {
 bool GameplayManager::GameOverUnderWay() const {
     const GameOverAndRevive* end = gameOver.Get();
     return end != nullptr && end->GameOverUnderWay();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The locked-door offer, asked of the run by the door lock
+
+void GameplayManager::OnShowOpenDoorNowPanelEvent(std::function<void()> doorAction) {
+    if (LockedDoorOffer* offer = doorOffer.Get())
+        offer->OnShowOpenDoorNowPanelEvent(std::move(doorAction));
+}
+
+void GameplayManager::OnOpenDoorNowRewardedVideoAdBtnClick() {
+    if (LockedDoorOffer* offer = doorOffer.Get()) offer->OnOpenDoorNowRewardedVideoAdBtnClick();
+}
+
+bool GameplayManager::HasPendingOpenDoorAction() const {
+    const LockedDoorOffer* offer = doorOffer.Get();
+    return offer != nullptr && offer->HasPendingOpenDoorAction();
 }
 
 }  // namespace wendrimar

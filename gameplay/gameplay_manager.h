@@ -40,6 +40,7 @@ class EyesMonsterChases;
 class AmbushTutorialRooms;
 class BigLibrarySetPieces;
 class GameOverAndRevive;
+class LockedDoorOffer;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -79,6 +80,7 @@ public:
     engine::Ref<AmbushTutorialRooms> ambushRooms;
     engine::Ref<BigLibrarySetPieces> library;
     engine::Ref<GameOverAndRevive> gameOver;
+    engine::Ref<LockedDoorOffer> doorOffer;
 
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
@@ -203,13 +205,10 @@ public:
     void DisableCadresBtnWhenGettingInsideCloset();
     void RestablishCadresBtnsAfterGetOutCloset();
 
-    // --- Locked-door offer -----------------------------------------------------------------------
-    // An empty action keeps the one already stored.
+    // --- Locked-door offer (LockedDoorOffer) -----------------------------------------------------
     void OnShowOpenDoorNowPanelEvent(std::function<void()> doorAction);
-    void OnOpenDoorNowBtnClicked();
     void OnOpenDoorNowRewardedVideoAdBtnClick();
-    void OnOpenDoorAdFinished(bool rewarded);
-    bool HasPendingOpenDoorAction() const { return static_cast<bool>(pendingOpenDoorAction); }
+    bool HasPendingOpenDoorAction() const;
 
     // --- Room 51, the big library (BigLibrarySetPieces) ----------------------------------------
     void SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
@@ -286,10 +285,6 @@ private:
     int playerLastSavedInRoom = 0;
     bool currentlyAdsAreAllowed = true;
     bool playerIsProtectedByMagicWand = false;
-    std::function<void()> pendingOpenDoorAction;
-    // The offer's rewarded video is under way: its button stays unusable until the answer, so
-    // that a second tap cannot ask for a second video.
-    bool openDoorVideoPending = false;
     // Real time of the last playtime credit, or of the counter's start before the first credit.
     double lastPlaytimeFlush = 0.0;
     engine::RoutineHandle playtimeRoutine;
