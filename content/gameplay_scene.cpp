@@ -26,6 +26,7 @@
 #include "gameplay/player_move_controller.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
+#include "gameplay/run_progress.h"
 #include "interaction/rotating_door.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/mobile_rig_btns_refs.h"
@@ -180,7 +181,7 @@ void GameplayScene::Build(Application& app) {
     player.transform().SetPosition(rooms.front().At(0, 0.05f, 2.0f));
 
     GameplayManager& manager = RunManagerTemplate::Build(app, {player, rig, gameOver, managers});
-    manager.hotelBounds = HotelLayout::Extent(rooms);
+    manager.progress->hotelBounds = HotelLayout::Extent(rooms);
 
     if (auto* exit = managers.back()->transform().Find("Hotel Exit"))
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())

@@ -13,6 +13,7 @@
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
+#include "gameplay/run_progress.h"
 #include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
@@ -73,6 +74,9 @@ void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
     auto& doorOffer = managerObj.AddComponent<LockedDoorOffer>();
     doorOffer.run = run;
     manager.doorOffer = Ref<LockedDoorOffer>(doorOffer);
+    auto& progress = managerObj.AddComponent<RunProgress>();
+    progress.run = run;
+    manager.progress = Ref<RunProgress>(progress);
 }
 
 }  // namespace wendrimar

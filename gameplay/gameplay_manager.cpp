@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/invoke_table.h"
 #include "engine/preferences.h"
+#include "engine/rigidbody.h"
 #include "engine/single_instance.h"
 #include "engine/text.h"
 #include "engine/transform.h"
@@ -21,6 +22,7 @@
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
+#include "gameplay/run_progress.h"
 #include "gameplay/room_manager.h"
 #include "interaction/pickable_flashlight.h"
 #include "interaction/pickable_lighter.h"
@@ -55,12 +57,13 @@ void GameplayManager::Start() {
     WireTouchButtons();
     if (effects != nullptr) effects->StartBgMusicLoop();
     RestoreRunOnStart();
-    ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
+    RunProgress* runProgress = progress.Get();
+    if (runProgress != nullptr) runProgress->ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
     if (LightPower* lights = lightPower.Get()) {
         lights->RefreshFlashlightUI();
         lights->RefreshLighterUI();
     }
-    playtimeRoutine = StartCoroutine(PlaytimeCounterRoutine());
+    if (runProgress != nullptr) runProgress->StartPlaytimeCounter();
 }
 
 void GameplayManager::Update() {
@@ -150,12 +153,6 @@ void GameplayManager::HideRunPanelsAtStart() {
 void GameplayManager::WireTouchButtons() {
     if (LightPower* lights = lightPower.Get()) lights->WireLightButtons();
     if (LockedDoorOffer* offer = doorOffer.Get()) offer->WireOfferButton();
-}
-
-void GameplayManager::ShowCoinsCount(int coins) {
-    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
-        if (engine::Text* counter = rig->_coinsCounterTxtSpot.Get())
-            counter->SetText(std::to_string(coins));
 }
 
 void GameplayManager::RestartPickablesFromScratch() {
@@ -436,6 +433,65 @@ void GameplayManager::OnOpenDoorNowRewardedVideoAdBtnClick() {
 bool GameplayManager::HasPendingOpenDoorAction() const {
     const LockedDoorOffer* offer = doorOffer.Get();
     return offer != nullptr && offer->HasPendingOpenDoorAction();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scene events
+
+void GameplayManager::StopPlayerMovementAndRotation() {
+    PlayerMoveController* player = _playerMoveController.Get();
+    if (player == nullptr) player = PlayerMoveController::Instance(App());
+    if (player == nullptr) return;
+    if (engine::Rigidbody* body = player->PlayerRigidBody().Get())
+        body->SetVelocity(engine::Vector3{0.0f, 0.0f, 0.0f});
+    player->SetPlayerMovesBlocked(true);
+    player->SetPlayerRotationBlocked(true);
+}
+
+void GameplayManager::ControlPerfectCameraState(bool on) {
+    // Occlusion culling only saves drawing time. The headless camera draws nothing and carries no
+    // culling component, so the main camera has nothing to switch; the scene events that call
+    // this stay bound all the same.
+    (void)on;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress, asked of the run by the rooms, the pick-ups and the scene
+
+int GameplayManager::PlayerLastSavedInRoom() const {
+    const RunProgress* runProgress = progress.Get();
+    return runProgress != nullptr ? runProgress->PlayerLastSavedInRoom() : 0;
+}
+
+void GameplayManager::ProcessNewValueForPlayerRoom(int room) {
+    if (RunProgress* runProgress = progress.Get()) runProgress->ProcessNewValueForPlayerRoom(room);
+}
+
+void GameplayManager::OnPlayerPickedUpCoin() {
+    if (RunProgress* runProgress = progress.Get()) runProgress->OnPlayerPickedUpCoin();
+}
+
+void GameplayManager::OnPlayerFinishedUpTheGame() {
+    if (RunProgress* runProgress = progress.Get()) runProgress->OnPlayerFinishedUpTheGame();
+}
+
+void GameplayManager::SavePlayerProgress(int room, engine::Vector3 position, float yaw,
+                                         bool startNewFile) {
+    if (RunProgress* runProgress = progress.Get())
+        runProgress->SavePlayerProgress(room, position, yaw, startNewFile);
+}
+
+void GameplayManager::DeletePlayerProgressFile() {
+    if (RunProgress* runProgress = progress.Get()) runProgress->DeletePlayerProgressFile();
+}
+
+std::optional<ProgressSaveData> GameplayManager::ReadPlayerProgress() {
+    RunProgress* runProgress = progress.Get();
+    return runProgress != nullptr ? runProgress->ReadPlayerProgress() : std::nullopt;
+}
+
+void GameplayManager::HideCheckpointText() {
+    if (RunProgress* runProgress = progress.Get()) runProgress->HideCheckpointText();
 }
 
 }  // namespace wendrimar

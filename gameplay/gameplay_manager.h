@@ -41,6 +41,7 @@ class AmbushTutorialRooms;
 class BigLibrarySetPieces;
 class GameOverAndRevive;
 class LockedDoorOffer;
+class RunProgress;
 class MagicWandPowerManager;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
@@ -81,6 +82,7 @@ public:
     engine::Ref<BigLibrarySetPieces> library;
     engine::Ref<GameOverAndRevive> gameOver;
     engine::Ref<LockedDoorOffer> doorOffer;
+    engine::Ref<RunProgress> progress;
 
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
@@ -96,12 +98,7 @@ public:
     std::vector<engine::Ref<PickableLighter>> _allGameLighters;
 
     // --- Run state -------------------------------------------------------------------------------
-    std::string progressFileName = ProgressSaveData::kFileName;
     engine::Ref<engine::Transform> playerTR;  // taken from the player controller at start
-    std::vector<int> _checkpointRooms{kCheckpointRoomNumbers.begin(), kCheckpointRoomNumbers.end()};
-    // Where the building stands, set by the scene: a saved position outside it is refused, so a
-    // doctored file cannot start the player in the void.
-    std::optional<engine::Bounds> hotelBounds;
 
     // The persisted keys of the run.
     static constexpr const char* kCoinsKey = "PlayerPrefsCoins";
@@ -110,10 +107,6 @@ public:
     static constexpr const char* kTotalPlaytimeKey = "PlayerTotalGameplayTime";
     static constexpr const char* kFinishedOnceKey = "PlayerFinishedGameOnce";
     static constexpr const char* kGotMagicWandKey = "PlayerGotMagicWandBefore";
-    // Seconds of game time per playtime credit.
-    static constexpr float kPlaytimeCreditSeconds = 15.0f;
-    static constexpr float kCheckpointTextSeconds = 2.0f;
-    static constexpr float kFinishHideTouchUiSeconds = 50.0f;
     // The parameter of the application's mixer that silences everything for pop-ups.
     static constexpr const char* kMasterVolumeParameter = "MasterVolume";
     static constexpr float kMutedDb = -80.0f;
@@ -147,7 +140,7 @@ public:
 
     // --- Properties ------------------------------------------------------------------------------
     // The room the player entered last. Setting it records the room and its milestone.
-    int PlayerLastSavedInRoom() const { return playerLastSavedInRoom; }
+    int PlayerLastSavedInRoom() const;
     void SetPlayerLastSavedInRoom(int room) { ProcessNewValueForPlayerRoom(room); }
     // Interstitials may be shown now; the monsters switch it off while they chase.
     bool CurrentlyAdsAreAllowed() const { return currentlyAdsAreAllowed; }
@@ -155,7 +148,6 @@ public:
     // Written by the magic wand while its protection runs.
     bool PlayerIsProtectedByMagicWand() const { return playerIsProtectedByMagicWand; }
     void SetPlayerIsProtectedByMagicWand(bool value) { playerIsProtectedByMagicWand = value; }
-    const std::vector<int>& CheckpointRooms() const { return _checkpointRooms; }
     engine::Transform* PlayerTR() const { return playerTR.Get(); }
 
     // --- Lifecycle -------------------------------------------------------------------------------
@@ -164,12 +156,10 @@ public:
     void Update() override;
     std::function<void()> FindInvokable(std::string_view methodName) override;
 
-    // --- Rooms, coins, finish --------------------------------------------------------------------
+    // --- Rooms, coins, finish, the progress file (RunProgress) ----------------------------------
     void ProcessNewValueForPlayerRoom(int room);
     void OnPlayerPickedUpCoin();
     void OnPlayerFinishedUpTheGame();
-
-    // --- Progress file ---------------------------------------------------------------------------
     void SavePlayerProgress(int room, engine::Vector3 position, float yaw, bool startNewFile);
     void DeletePlayerProgressFile();
     // The progress file as the run may use it; nullopt when there is none or it is damaged.
@@ -260,14 +250,11 @@ public:
     // --- Start-up steps --------------------------------------------------------------------------
     void RestoreRunOnStart();
     void ResetRunFromScratch();
-    engine::Routine PlaytimeCounterRoutine();
 
 private:
     // Start-up.
     void HideRunPanelsAtStart();
-    void HideScriptedRoomObjectsAtStart();
     void WireTouchButtons();
-    void ShowCoinsCount(int coins);
     // Rooms.
     RoomManager* RoomOf(int roomNumber) const;
     void ShowRoom(int roomNumber);
@@ -277,18 +264,9 @@ private:
     void MovePlayerTo(engine::Vector3 position);
     void ShowMagicWandFrame(bool show);
     void RestartPickablesFromScratch();
-    // Calls into the managers that are added to the game later.
-    void SubmitAchievementToGameServices(const Milestone& milestone);
-    void SubmitFinishTimeToLeaderboard(std::int64_t seconds);
-    double RealTimeSinceStartup() const;
 
-    int playerLastSavedInRoom = 0;
     bool currentlyAdsAreAllowed = true;
     bool playerIsProtectedByMagicWand = false;
-    // Real time of the last playtime credit, or of the counter's start before the first credit.
-    double lastPlaytimeFlush = 0.0;
-    engine::RoutineHandle playtimeRoutine;
-
 };
 
 }  // namespace wendrimar
