@@ -1,19 +1,15 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio_clip.h"
 #include "engine/component.h"
 #include "engine/ref.h"
-#include "engine/routine.h"
 #include "engine/transform.h"
-#include "engine/sprite.h"
 #include "engine/vector3.h"
 #include "gameplay/eyes_monster_chase_refs.h"
 #include "gameplay/progress_save_data.h"
@@ -30,19 +26,17 @@ class Transform;
 
 namespace wendrimar {
 
-class FaceMonsterAIController;
 class AmbushMonsterController;
-class EyesMonsterAIController;
-class GameplayManager;
-class LightPower;
-class MusicAndHorrorEffects;
-class EyesMonsterChases;
 class AmbushTutorialRooms;
 class BigLibrarySetPieces;
+class EyesMonsterChases;
+class FaceMonsterAIController;
 class GameOverAndRevive;
+class LightPower;
 class LockedDoorOffer;
-class RunProgress;
 class MagicWandPowerManager;
+class MusicAndHorrorEffects;
+class RunProgress;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
 class PickableLighter;
@@ -64,14 +58,12 @@ struct GameplayManagerStatics {
 // game over with its revive and restart, ends the game at the exit, mutes the game for pop-ups
 // and offers a rewarded video to open a locked door.
 //
-// The implementation is split by concern: gameplay_manager.cpp (instance, start-up, restore and
-// fresh start), _progress.cpp (rooms, milestones, coins, finish, play time, scene events),
-// _game_over.cpp (game over, revive, restart, ads), _save.cpp (the progress file), _audio.cpp
-// (mute), _music.cpp (the music and the two scares), _door_offer.cpp (the locked-door offer),
-// _chases.cpp (the two
-// eyes-monster chases), _ambush_rooms.cpp (the ambush lessons of rooms 7, 9 and 16) and
-// _library.cpp (room 51, the big library). The light power is a class of its own, LightPower,
-// beside the manager on its object.
+// Each concern of the run is a component of its own beside the manager on its object, wired to
+// it once by the scene (content/run_manager_template.cpp): the light power, the music and the
+// scares, the two chases, the ambush lessons, the big library, the game over, the locked-door
+// offer and the progress with its file. The manager keeps what the rest of the game asks of the
+// run by name and forwards it; its own code is the start of a scene life (gameplay_manager.cpp)
+// and the mute (gameplay_manager_audio.cpp).
 class GameplayManager : public engine::Component {
 public:
     // --- The run's concerns, standing beside it on its object ------------------------------------
@@ -93,7 +85,6 @@ public:
     engine::Ref<engine::Button> _reviveAdsBtn;
     // Element i is room i + 1.
     std::vector<engine::Ref<RoomManager>> _allRoomsManagers;
-
     std::vector<engine::Ref<PickableFlashlight>> _allGameFlashlights;
     std::vector<engine::Ref<PickableLighter>> _allGameLighters;
 
