@@ -1,12 +1,16 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "app/cipher_command.h"
 #include "app/game_runner.h"
@@ -20,12 +24,42 @@
 namespace wendrimar {
 
 namespace {
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// A script is a regular file of a script's size, like the files of the data folder: a device
+// (/dev/zero), a FIFO or a folder would read for ever, block or fail later with less to say.
+// A link is followed, since the user named it.
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string& error) {
+    constexpr std::size_t kLimit = engine::FileStore::kDefaultReadLimit;
+    // Non-blocking, so that a FIFO is refused here instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    auto give_up = [&](std::string why) -> std::optional<std::string> {
+        ::close(fd);
+        error = std::move(why);
+        return std::nullopt;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return give_up(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) return give_up("not a regular file");
+    const std::string tooLarge = "larger than " + std::to_string(kLimit) + " bytes";
+    if (static_cast<std::uint64_t>(info.st_size) > kLimit) return give_up(tooLarge);
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return give_up(std::strerror(errno));
+        }
+        // The file may grow while it is read.
+        if (text.size() + static_cast<std::size_t>(got) > kLimit) return give_up(tooLarge);
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
 }
 
 // CLI11 reads "inf" and "nan" as numbers; a run of infinite length is no run.
@@ -51,9 +85,11 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     }
     std::optional<std::string> script;
     if (!options.scriptFile.empty()) {
-        script = ReadWholeFile(options.scriptFile);
+        std::string error;
+        script = ReadScriptFile(options.scriptFile, error);
         if (!script) {
-            err << "wendrimar play: cannot read script " << options.scriptFile << '\n';
+            err << "wendrimar play: cannot read script " << EscapeForTerminal(options.scriptFile)
+                << ": " << error << '\n';
             return 1;
         }
     }
@@ -72,9 +108,11 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             if (!atCheckpoint) runner.ForgetSavedGame();
             std::string file = std::string(WENDRIMAR_SOURCE_DIR) + "/content/scripts/" +
                                (atCheckpoint ? "continue.play" : "demo.play");
-            script = ReadWholeFile(file);
+            std::string error;
+            script = ReadScriptFile(file, error);
             if (!script) {
-                err << "wendrimar play: cannot read the demo script " << file << '\n';
+                err << "wendrimar play: cannot read the demo script " << file << ": " << error
+                    << '\n';
                 return 1;
             }
         }
@@ -92,12 +130,14 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             failure = runner.RunScript(*script);
         else
             runner.RunToLimit();
-        if (!options.mapFile.empty()) {
-            std::string error;
-            if (!runner.WriteMap(error)) {
-                err << "wendrimar play: " << error << '\n';
-                return 1;
-            }
+        std::string error;
+        if (!options.mapFile.empty() && !runner.WriteMap(error)) {
+            err << "wendrimar play: " << error << '\n';
+            return 1;
+        }
+        if (!runner.Finish(error)) {
+            err << "wendrimar play: " << error << '\n';
+            return 1;
         }
         if (!failure.empty()) {
             err << "wendrimar play: " << EscapeForTerminal(failure) << '\n';
@@ -132,10 +172,11 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     cli.require_subcommand(1);
 
     PlayOptions play;
+    std::string dataDir;
     CLI::App* playCmd = cli.add_subcommand(
         "play", "Run the game, starting in the \"" + play.scene +
                     "\" scene unless --scene names another");
-    playCmd->add_option("--data-dir", play.dataDir,
+    auto* dataDirOpt = playCmd->add_option("--data-dir", dataDir,
                         "Folder for preferences and saved files (default: $WENDRIMAR_DATA_DIR, "
                         "else the XDG data folder)");
     playCmd->add_option("--seed", play.seed, "Seed of the random generator")->capture_default_str();
@@ -150,8 +191,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playCmd->add_flag("--quiet", play.quiet, "Print no readable trace (warnings still print)");
     playCmd->add_flag("--verbose", play.verbose, "Also print the log's info lines on stderr");
     playCmd->add_option("--script", play.scriptFile,
-                        "Play this script; the run ends with it (exit 2 when an expect fails)")
-        ->check(CLI::ExistingFile);
+                        "Play this script; the run ends with it (exit 2 when an expect fails)");
     playCmd->add_option("--map", play.mapFile,
                         "At the end, draw the scene and the walked path from above as SVG");
     playCmd->add_flag("--fresh", play.fresh, "Forget the saved game first");
@@ -206,6 +246,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     } catch (const CLI::ParseError& e) {
         return cli.exit(e, out, err);
     }
+    if (dataDirOpt->count() > 0) play.dataDir = dataDir;
     if (playCmd->parsed()) return Play(play, out, err);
     if (encryptCmd->parsed()) return Cipher(true, cipherText, out, err);
     if (decryptCmd->parsed()) return Cipher(false, cipherText, out, err);

@@ -11,6 +11,7 @@
 #include "app/map_writer.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
+#include "app/terminal_text.h"
 #include "content/scene_catalog.h"
 #include "engine/whole_number.h"
 #include "engine/file_store.h"
@@ -47,6 +48,11 @@ void OpenOutput(std::ofstream& stream, const std::string& file, const char* what
 
 GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostream& err)
     : options_(options), out_(out) {
+    // An empty folder name is a slip (an unset shell variable), not a wish for the default
+    // folder: with --fresh it would erase the player's own save.
+    if (options_.dataDir && options_.dataDir->empty())
+        throw std::runtime_error("--data-dir is empty: name a folder, or leave the option out for "
+                                 "the default one");
     if (!options_.traceFile.empty()) OpenOutput(traceFile_, options_.traceFile, "trace");
     if (!options_.mapFile.empty()) OpenOutput(mapFile_, options_.mapFile, "map");
     engine::ApplicationOptions appOptions;
@@ -54,10 +60,11 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
     appOptions.logSink = [&err, verbose = options.verbose](engine::LogLevel level,
                                                            std::string_view text) {
         if (level == engine::LogLevel::Info && !verbose) return;
-        err << "wendrimar: " << engine::ToString(level) << ": " << text << '\n';
+        err << "wendrimar: " << engine::ToString(level) << ": " << EscapeForTerminal(text) << '\n';
     };
     engine::Log bootLog;
-    auto folder = engine::DataFolder(bootLog, kDataFolderAppName).Resolve(options.dataDir);
+    auto folder =
+        engine::DataFolder(bootLog, kDataFolderAppName).Resolve(options.dataDir.value_or(""));
     if (!folder)
         throw std::runtime_error(bootLog.Lines().empty() ? "no data folder"
                                                          : bootLog.Lines().back().text);
@@ -69,12 +76,21 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
     // override is one the game can read.
     app_->context().Get<TextCipherSettings>() = TextCipherSettings::FromEnvironment();
     app_->trace().SetKeepEvents(false);
+    // Trace texts carry what remote documents and scripts say; on the terminal their control
+    // bytes (a title change, a colour, a NUL) are shown, not obeyed. The JSON lines keep the
+    // exact text, escaped as JSON escapes it.
     if (!options_.quiet)
-        app_->trace().AddSink(
-            [this](const engine::Trace::Event& e) { out_ << engine::Trace::FormatReadable(e) << '\n'; });
+        app_->trace().AddSink([this](const engine::Trace::Event& e) {
+            errno = 0;
+            out_ << EscapeForTerminal(engine::Trace::FormatReadable(e)) << '\n';
+            NoteOutput(out_, "standard output");
+        });
     if (traceFile_.is_open()) {
-        app_->trace().AddSink(
-            [this](const engine::Trace::Event& e) { traceFile_ << engine::Trace::FormatJson(e) << '\n'; });
+        app_->trace().AddSink([this](const engine::Trace::Event& e) {
+            errno = 0;
+            traceFile_ << engine::Trace::FormatJson(e) << '\n';
+            NoteOutput(traceFile_, options_.traceFile);
+        });
     }
     SceneCatalog::RegisterAll(*app_);
     SetUpDevice(err);
@@ -129,8 +145,35 @@ void GameRunner::ForgetSavedGame() {
 }
 
 GameRunner::~GameRunner() {
-    app_->Quit();
+    Quit();
     app_.reset();
+}
+
+void GameRunner::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    app_->Quit();
+}
+
+// Called right after a write, while errno still holds the reason of a failed one.
+void GameRunner::NoteOutput(std::ostream& stream, const std::string& name) {
+    if (stream || !outputFailure_.empty()) return;
+    outputFailure_ = "cannot write the trace to " + name + ": " +
+                     (errno ? std::strerror(errno) : "write failed");
+}
+
+bool GameRunner::Finish(std::string& error) {
+    Quit();
+    errno = 0;
+    out_.flush();
+    NoteOutput(out_, "standard output");
+    if (traceFile_.is_open()) {
+        errno = 0;
+        traceFile_.flush();
+        NoteOutput(traceFile_, options_.traceFile);
+    }
+    error = outputFailure_;
+    return error.empty();
 }
 
 // A run starts in the first scene, as on a device, unless asked for another.
@@ -175,7 +218,7 @@ std::string GameRunner::RunScript(const std::string& scriptText) {
             failure = runner.failure();
             break;
         }
-        if (status == ScriptRunner::Status::Done) break;
+        if (status == ScriptRunner::Status::Done || !outputFailure_.empty()) break;
         RunFrame();
     }
     walked_ = runner.walkedPath();
@@ -195,8 +238,9 @@ bool GameRunner::WriteMap(std::string& error) {
 std::int64_t GameRunner::RunToLimit() {
     constexpr std::int64_t kDefaultFrames = 600;  // ten seconds at 60 frames a second
     const std::int64_t limit = FrameLimit().value_or(kDefaultFrames);
-    for (std::int64_t i = 0; i < limit; ++i) RunFrame();
-    return limit;
+    std::int64_t frames = 0;
+    for (; frames < limit && outputFailure_.empty(); ++frames) RunFrame();
+    return frames;
 }
 
 }  // namespace wendrimar

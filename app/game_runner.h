@@ -31,13 +31,18 @@ public:
     // Loads the scene a run starts in (applied by the first frame).
     void Boot();
     void RunFrame();
-    // Runs until the frame or time limit of the options; returns the frames run.
+    // Runs until the frame or time limit of the options (or a failed trace write); returns the
+    // frames run.
     std::int64_t RunToLimit();
     // Plays a script to its end (or its first failure); the frame and time limits still apply
     // when given. Returns the failure, empty when the script passed.
     std::string RunScript(const std::string& scriptText);
     // Writes the SVG map of the level and the walked path to the file opened at the start.
     bool WriteMap(std::string& error);
+    // Ends the run: the game quits (its quit handlers save), and the trace is flushed. False, with
+    // the file and the reason, when a line of the trace could not be written, on standard output
+    // or to the trace file; the run stops at the first such frame.
+    bool Finish(std::string& error);
 
     // Deletes the saved game: the preferences and the files the game writes.
     void ForgetSavedGame();
@@ -54,6 +59,9 @@ private:
     // The device: platform, and where the remote documents come from (served here, another
     // server, or none: offline).
     void SetUpDevice(std::ostream& err);
+    void Quit();
+    // Keeps the first failed write of a trace output.
+    void NoteOutput(std::ostream& stream, const std::string& name);
 
     PlayOptions options_;
     std::vector<engine::Vector3> walked_;
@@ -61,6 +69,8 @@ private:
     std::ostream& out_;
     std::ofstream traceFile_;
     std::ofstream mapFile_;
+    std::string outputFailure_;
+    bool quit_ = false;
     std::unique_ptr<LoopbackPublisher> publisher_;  // outlives the application's requests
     std::unique_ptr<engine::Application> app_;
 };

@@ -11,7 +11,7 @@ namespace wendrimar {
 
 // What `wendrimar play` was asked to do.
 struct PlayOptions {
-    std::string dataDir;            // empty: the environment or the XDG data folder
+    std::optional<std::string> dataDir;  // none: the environment or the XDG data folder
     std::uint64_t seed = 1;
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;

@@ -42,8 +42,9 @@ const std::vector<ScriptRunner::Verb>& ScriptRunner::Verbs() {
         {"wait-shown", 1, 2, "wait-shown PATH [TIMEOUT]", &R::WaitShownOrHidden},
         {"wait-hidden", 1, 2, "wait-hidden PATH [TIMEOUT]", &R::WaitShownOrHidden},
         {"wait-room", 1, 2, "wait-room N [TIMEOUT]", &R::WaitRoom},
-        {"walk-to", 1, 2, "walk-to OBJECT [TIMEOUT]", &R::WalkTo},
-        {"look-at", 1, 1, "look-at OBJECT", &R::LookAt},
+        {"walk-to", 1, 3, "walk-to OBJECT [TIMEOUT] | walk-to nearest PATTERN [TIMEOUT]", &R::WalkTo,
+         &R::FitsWalkTo},
+        {"look-at", 1, 2, "look-at OBJECT | look-at nearest PATTERN", &R::LookAt, &R::FitsLookAt},
         {"use", 0, 1, "use [TIMEOUT]", &R::Use},
         {"expect", 1, kMany, "expect WHAT ...", &R::Expect},
         {"mark", 1, 1, "mark NAME", &R::Mark},
@@ -100,6 +101,9 @@ const std::vector<ScriptRunner::Expectation>& ScriptRunner::Expectations() {
         {"achievement", 1, 1, "expect achievement NAME", &R::ExpectAchievement},
         {"banner", 1, 1, "expect banner none|mediation|direct", &R::ExpectBanner},
         {"picture", 2, 2, "expect picture PATH TEXT", &R::ExpectPicture},
+        {"far", 2, 4, "expect far OBJECT METRES [from PLACE]", &R::ExpectFar, nullptr, &R::FitsFar},
+        {"calm", 1, 1, "expect calm MONSTER", &R::ExpectCalm},
+        {"unseen", 2, 2, "expect unseen MONSTER OBJECT", &R::ExpectUnseen},
         {"within", 2, kMany, "expect within SECONDS WHAT ...", nullptr, &R::ExpectWithin},
         {"paused-while", 1, 2, "expect paused-while PATH [TIMEOUT]", nullptr,
          &R::ExpectPausedWhile},
@@ -125,26 +129,44 @@ std::string ScriptRunner::CheckWords(std::string_view verbName, const Args& args
     const int count = static_cast<int>(args.size());
     if (count < verb->minArgs || count > verb->maxArgs)
         return "expected \"" + std::string(verb->usage) + "\"";
+    if (verb->fits != nullptr) return verb->fits(args);
     if (verbName != "expect") return {};
-    // `expect within SECONDS WHAT ...` holds another expectation: check that one in turn.
-    Args words = args;
-    while (true) {
-        const Expectation* expectation = FindExpectation(words.front());
-        if (expectation == nullptr) {
-            std::string known;
-            for (const Expectation& e : Expectations())
-                known += (known.empty() ? "" : ", ") + std::string(e.what);
-            return "unknown expectation \"" + words.front() + "\"; use " + known;
-        }
-        const int rest = static_cast<int>(words.size()) - 1;
-        if (rest < expectation->minArgs || rest > expectation->maxArgs)
-            return "expected \"" + std::string(expectation->usage) + "\"";
-        if (expectation->what != "within") return {};
-        words.erase(words.begin(), words.begin() + 2);
-        if (FindExpectation(words.front()) != nullptr &&
-            FindExpectation(words.front())->run != nullptr)
-            return "\"expect within\" takes a check that looks once, not \"" + words.front() + "\"";
+    return CheckExpectation(args);
+}
+
+std::string ScriptRunner::CheckExpectation(const Args& words) {
+    const Expectation* expectation = FindExpectation(words.front());
+    if (expectation == nullptr) {
+        std::string known;
+        for (const Expectation& e : Expectations()) known += (known.empty() ? "" : ", ") + std::string(e.what);
+        return "unknown expectation \"" + words.front() + "\"; use " + known;
     }
+    const int rest = static_cast<int>(words.size()) - 1;
+    if (rest < expectation->minArgs || rest > expectation->maxArgs)
+        return "expected \"" + std::string(expectation->usage) + "\"";
+    if (expectation->fits != nullptr) return expectation->fits(Args(words.begin() + 1, words.end()));
+    if (expectation->what != "within") return {};
+    // `expect within SECONDS WHAT ... [and WHAT ...]` holds other expectations: each in turn.
+    for (const Args& part : SplitChecks(Args(words.begin() + 2, words.end()))) {
+        if (part.empty()) return "\"and\" stands between two checks";
+        const Expectation* inner = FindExpectation(part.front());
+        if (inner != nullptr && inner->run != nullptr)
+            return "\"expect within\" takes a check that looks once, not \"" + part.front() + "\"";
+        std::string misfit = CheckExpectation(part);
+        if (!misfit.empty()) return misfit;
+    }
+    return {};
+}
+
+std::vector<ScriptRunner::Args> ScriptRunner::SplitChecks(const Args& words) {
+    std::vector<Args> parts(1);
+    for (const std::string& word : words) {
+        if (word == "and")
+            parts.emplace_back();
+        else
+            parts.back().push_back(word);
+    }
+    return parts;
 }
 
 // -----------------------------------------------------------------------------------------------
@@ -184,6 +206,7 @@ ScriptRunner::Status ScriptRunner::BeforeFrame() {
         route_.clear();
         routeIndex_ = 0;
         routeScene_ = -1;
+        picked_ = {};
         lastFinding_.clear();
     }
     return Status::Running;

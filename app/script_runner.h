@@ -10,6 +10,7 @@
 
 #include "app/script_command.h"
 #include "engine/application.h"
+#include "engine/ref.h"
 #include "engine/vector3.h"
 
 namespace wendrimar {
@@ -36,6 +37,8 @@ public:
         int maxArgs;
         std::string_view usage;
         Step (ScriptRunner::*run)(const ScriptCommand& command);
+        // What else the words must be, checked before the run: empty when they fit.
+        std::string (*fits)(const Args& args) = nullptr;
     };
     // `expect WHAT ARGS...`. A check looks once and may run in any frame (`expect within`
     // repeats it); the rare expectation that watches over several frames runs as a command.
@@ -46,6 +49,7 @@ public:
         std::string_view usage;
         Finding (ScriptRunner::*check)(std::string_view what, const Args& args) = nullptr;
         Step (ScriptRunner::*run)(const ScriptCommand& command) = nullptr;
+        std::string (*fits)(const Args& args) = nullptr;  // as for a verb, the words after WHAT
     };
 
     static const Verb* FindVerb(std::string_view name);
@@ -53,6 +57,10 @@ public:
     // Whether the words after a verb (and after `expect`) fit it: empty when they do, else the
     // usage that was expected. The parser asks before a run starts, so that a typo names its line.
     static std::string CheckWords(std::string_view verb, const Args& args);
+    // The same for the words after `expect`.
+    static std::string CheckExpectation(const Args& words);
+    // `expect within`'s checks: the words between the "and"s.
+    static std::vector<Args> SplitChecks(const Args& words);
 
     ScriptRunner(engine::Application& app, std::vector<ScriptCommand> commands);
     ~ScriptRunner();
@@ -106,6 +114,21 @@ private:
     void StopWalking();
     std::optional<engine::Vector3> TargetPosition(const std::string& name) const;
     bool TurnTowards(engine::Vector3 point, float toleranceDegrees, bool pitchToo);
+    engine::Vector3 AlongWhatBlocks(engine::Vector3 here, engine::Vector3 corner) const;
+
+    // --- Looking for things, the monster's state (script_runner_seek.cpp) ------------------------
+    // `walk-to nearest PATTERN` and `look-at nearest PATTERN`: the object picked for the command
+    // under way, picked again when it goes. The nearest along the way for a walk, in a straight
+    // line for a look.
+    static bool NamesNearest(const Args& args);
+    static std::string FitsWalkTo(const Args& args);
+    static std::string FitsLookAt(const Args& args);
+    std::optional<engine::Vector3> NearestTarget(const std::string& pattern, engine::Vector3 from,
+                                                 bool alongTheWay);
+    static std::string FitsFar(const Args& args);
+    Finding ExpectFar(std::string_view what, const Args& a);
+    Finding ExpectCalm(std::string_view what, const Args& a);
+    Finding ExpectUnseen(std::string_view what, const Args& a);
 
     // --- Expectations (script_runner_expect.cpp) ----------------------------------------------
     Step Expect(const ScriptCommand& c);
@@ -174,6 +197,7 @@ private:
     std::vector<engine::Vector3> route_;
     std::size_t routeIndex_ = 0;
     int routeScene_ = -1;      // the scene the route was found in
+    engine::Ref<engine::GameObject> picked_;  // walk-to and look-at nearest: the object picked
     std::string lastFinding_;  // expect within: why it did not hold the last time
     std::vector<engine::Vector3> walked_;
     std::vector<PauseWatch> pauseWatches_;

@@ -30,6 +30,12 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string Text(double value) { return engine::FormatFloat(static_cast<float>(value)); }
 
+// Whether a reading is within `tolerance` of what is expected. A reading that is no number, or an
+// infinite one, never is, whatever the tolerance.
+bool Near(double actual, double expected, double tolerance) {
+    return std::isfinite(actual) && std::fabs(actual - expected) <= tolerance;
+}
+
 // A tolerance: a finite number, zero or more.
 std::optional<double> Tolerance(const std::string& text) {
     auto value = Number(text);
@@ -58,11 +64,14 @@ ScriptRunner::Finding ScriptRunner::Check(const Args& words) {
     return (this->*expectation->check)(words.front(), Args(words.begin() + 1, words.end()));
 }
 
-// `expect within SECONDS WHAT ...`: the check holds at some frame within that much real time.
+// `expect within SECONDS WHAT ... [and WHAT ...]`: the checks hold together at some frame within
+// that much real time.
 ScriptRunner::Step ScriptRunner::ExpectWithin(const ScriptCommand& c) {
     auto seconds = Tolerance(c.args[1]);
     if (!seconds) return Fail(c, Quoted(c.args[1]) + " is not a number of seconds");
-    Finding finding = Check(Args(c.args.begin() + 2, c.args.end()));
+    Finding finding;
+    for (const Args& part : SplitChecks(Args(c.args.begin() + 2, c.args.end())))
+        if ((finding = Check(part))) break;
     if (!finding) return Step::Next;
     lastFinding_ = *finding;
     if (Elapsed() + 1e-9 < *seconds) return Step::Wait;
@@ -158,7 +167,7 @@ ScriptRunner::Finding ScriptRunner::ExpectSlider(std::string_view, const Args& a
     if (!value || !tolerance) return "the value and the tolerance are numbers";
     auto* slider = engine::UiDriver(app_).FindWidget<engine::Slider>(a[0]);
     if (slider == nullptr) return "no slider at " + Quoted(a[0]);
-    if (std::fabs(slider->value() - *value) <= *tolerance) return {};
+    if (Near(slider->value(), *value, *tolerance)) return {};
     return Quoted(a[0]) + " stands at " + Text(slider->value()) + ", not " + a[1] + " ± " + a[2];
 }
 
@@ -171,7 +180,7 @@ ScriptRunner::Finding ScriptRunner::ExpectPosition(std::string_view, const Args&
     engine::Vector3 at = go->transform().position();
     engine::Vector3 expected{static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*z)};
     const float off = engine::Vector3::Distance(at, expected);
-    if (off <= *tolerance) return {};
+    if (Near(off, 0.0, *tolerance)) return {};
     return Quoted(a[0]) + " is at " + at.ToString() + ", " + Text(off) + " m from " +
            expected.ToString();
 }
@@ -183,7 +192,9 @@ ScriptRunner::Finding ScriptRunner::ExpectYaw(std::string_view, const Args& a) {
     engine::GameObject* go = engine::UiDriver(app_).FindObject(a[0]);
     if (go == nullptr) return "no object " + Quoted(a[0]);
     const float yaw = go->transform().eulerAngles().y;
-    if (std::fabs(engine::Mathf::DeltaAngle(yaw, static_cast<float>(*degrees))) <= *tolerance)
+    // The angle difference wraps into range, so a heading that is no number is caught before it.
+    if (std::isfinite(yaw) &&
+        Near(engine::Mathf::DeltaAngle(yaw, static_cast<float>(*degrees)), 0.0, *tolerance))
         return {};
     return Quoted(a[0]) + " faces " + Text(yaw) + " degrees, not " + a[1] + " ± " + a[2];
 }
@@ -207,7 +218,7 @@ ScriptRunner::Finding ScriptRunner::ExpectPref(std::string_view, const Args& a) 
         if (!tolerance || !expected) return "the value and the tolerance are numbers";
         auto actual = Number(*value);
         if (!actual) return "preference " + Quoted(a[0]) + " is " + Quoted(*value) + ", no number";
-        if (std::fabs(*actual - *expected) <= *tolerance) return {};
+        if (Near(*actual, *expected, *tolerance)) return {};
         return "preference " + Quoted(a[0]) + " is " + *value + ", not " + a[1] + " ± " + a[2];
     }
     if (*value == a[1]) return {};
@@ -233,7 +244,7 @@ ScriptRunner::Finding ScriptRunner::ExpectFile(std::string_view, const Args& a) 
         auto expected = Number(a[2]);
         if (!tolerance || !expected) return "the value and the tolerance are numbers";
         if (!member->is_number()) return a[0] + " " + a[1] + " is " + value + ", no number";
-        if (std::fabs(member->get<double>() - *expected) <= *tolerance) return {};
+        if (Near(member->get<double>(), *expected, *tolerance)) return {};
         return a[0] + " " + a[1] + " is " + value + ", not " + a[2] + " ± " + a[3];
     }
     if (value == a[2]) return {};
@@ -266,7 +277,7 @@ ScriptRunner::Finding ScriptRunner::ExpectLocked(std::string_view what, const Ar
 ScriptRunner::Finding ScriptRunner::ExpectTimeScale(std::string_view, const Args& a) {
     auto v = Number(a[0]);
     if (!v) return Quoted(a[0]) + " is not a number";
-    if (std::fabs(app_.timeScale() - *v) < 1e-6) return {};
+    if (Near(app_.timeScale(), *v, 1e-6)) return {};
     return "the time scale is " + Text(app_.timeScale());
 }
 
@@ -324,7 +335,7 @@ ScriptRunner::Finding ScriptRunner::ExpectMixer(std::string_view, const Args& a)
     float dB = 0.0f;
     if (!app_.audioMixer().GetFloat(a[0], dB))
         return "the mixer exposes no parameter " + Quoted(a[0]);
-    if (std::fabs(dB - *v) < 1e-3) return {};
+    if (Near(dB, *v, 1e-3)) return {};
     return a[0] + " is " + engine::FormatFloat(dB) + " dB";
 }
 

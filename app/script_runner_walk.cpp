@@ -7,6 +7,9 @@
 #include "app/script_runner_support.h"
 #include "engine/mathf.h"
 #include "engine/number_format.h"
+#include "engine/physics_world.h"
+#include "engine/raycast_hit.h"
+#include "gameplay/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "ui/mobile_rig_btns_refs.h"
 
@@ -19,6 +22,11 @@ namespace {
 constexpr double kWalkTimeout = 90.0;
 constexpr double kLookTimeout = 5.0;
 constexpr float kCornerReach = 0.35f;
+// A walk to a place the script did not lay out feels ahead at knee height for what would stop
+// the body (a little narrower than it, so that what it touches already still counts).
+constexpr float kKneeHeight = 0.5f;
+constexpr float kFeelerRadius = 0.25f;
+constexpr float kFeelerReach = 0.2f;
 constexpr float kMaxTurnPerFrame = 12.0f;  // degrees: a brisk thumb on the look pad
 
 float SignedPitch(float eulerX) { return eulerX > 180.0f ? eulerX - 360.0f : eulerX; }
@@ -61,23 +69,30 @@ void ScriptRunner::StopWalking() {
         app_.input().SetAxis(axis, 0.0f);
 }
 
+// `walk-to OBJECT [TIMEOUT]` or `walk-to nearest PATTERN [TIMEOUT]`.
 ScriptRunner::Step ScriptRunner::WalkTo(const ScriptCommand& c) {
+    const bool nearest = NamesNearest(c.args);
+    const std::string& name = nearest ? c.args[1] : c.args[0];
+    const std::size_t timeoutAt = nearest ? 2 : 1;
     const double timeout =
-        c.args.size() > 1 ? Number(c.args[1]).value_or(kWalkTimeout) : kWalkTimeout;
+        c.args.size() > timeoutAt ? Number(c.args[timeoutAt]).value_or(kWalkTimeout) : kWalkTimeout;
     const std::string within = engine::FormatFloat(static_cast<float>(timeout)) + " s";
     PlayerMoveController* player = PlayerMoveController::Instance(app_);
-    auto target = TargetPosition(c.args[0]);
+    std::optional<engine::Vector3> target;
+    if (player != nullptr)
+        target = nearest ? NearestTarget(name, player->transform().position(), true) : TargetPosition(name);
     if (player == nullptr || !target) {
         StopWalking();
         if (Elapsed() <= timeout) return Step::Wait;
-        return Fail(c, player == nullptr ? "there was no player in the scene for " + within
-                                         : "no active object \"" + c.args[0] + "\" for " + within);
+        if (player == nullptr) return Fail(c, "there was no player in the scene for " + within);
+        return Fail(c, nearest ? "no active object within reach matches \"" + name + "\" for " + within
+                               : "no active object \"" + name + "\" for " + within);
     }
     engine::Vector3 here = player->transform().position();
     const int scene = app_.scenes().GetActiveScene().handle;
     if (route_.empty() || routeScene_ != scene) {
         route_ = pathFinder ? pathFinder(here, *target) : std::vector<engine::Vector3>{*target};
-        if (route_.empty()) return Fail(c, "no way to \"" + c.args[0] + "\"");
+        if (route_.empty()) return Fail(c, "no way to \"" + name + "\"");
         routeIndex_ = 0;
         routeScene_ = scene;
     }
@@ -93,17 +108,49 @@ ScriptRunner::Step ScriptRunner::WalkTo(const ScriptCommand& c) {
         return Step::Next;
     }
     if (Elapsed() > timeout)
-        return Fail(c, "did not reach \"" + c.args[0] + "\" within " + within + " (stuck at " +
-                           here.ToString() + ")");
-    bool facing = TurnTowards(route_[routeIndex_], 30.0f, false);
+        return Fail(c, "did not reach \"" + (picked_ ? picked_->Path() : name) + "\" within " + within +
+                           " (stuck at " + here.ToString() + ")");
+    const engine::Vector3 heading = nearest ? AlongWhatBlocks(here, route_[routeIndex_]) : route_[routeIndex_];
+    bool facing = TurnTowards(heading, 30.0f, false);
     app_.input().SetAxis("Horizontal", 0.0f);
     app_.input().SetAxis("Vertical", facing ? 1.0f : 0.0f);
     return Step::Wait;
 }
 
+// The navigation mesh's corners keep only the player's own width from what they turn round, so
+// a straight line between two of them can graze a shelf's end, and a body pressed square against
+// a corner sticks there. Where the body would meet something solid on its way, it heads along
+// that thing's face instead, the way a player's thumb edges round it.
+engine::Vector3 ScriptRunner::AlongWhatBlocks(engine::Vector3 here, engine::Vector3 corner) const {
+    engine::Vector3 ahead = corner - here;
+    ahead.y = 0.0f;
+    if (ahead.magnitude() < 1e-3f) return corner;
+    ahead = ahead.normalized();
+    const engine::Vector3 knee{here.x, here.y + kKneeHeight, here.z};
+    engine::RaycastHit hit;
+    if (!app_.physics().SphereCast(knee, kFeelerRadius, ahead, hit, kFeelerReach,
+                                   engine::LayerMask::FromLayers({layers::kDefault}),
+                                   engine::QueryTriggerInteraction::Ignore))
+        return corner;
+    engine::Vector3 normal = hit.normal;
+    normal.y = 0.0f;
+    if (normal.magnitude() < 1e-3f) return corner;
+    normal = normal.normalized();
+    const float into = engine::Vector3::Dot(ahead, normal);
+    if (into >= 0.0f) return corner;
+    engine::Vector3 along = ahead - normal * into;
+    if (along.magnitude() < 1e-3f) return corner;
+    return here + along.normalized();
+}
+
+// `look-at OBJECT` or `look-at nearest PATTERN`.
 ScriptRunner::Step ScriptRunner::LookAt(const ScriptCommand& c) {
+    const bool nearest = NamesNearest(c.args);
+    const std::string& name = nearest ? c.args[1] : c.args[0];
     PlayerMoveController* player = PlayerMoveController::Instance(app_);
-    auto target = TargetPosition(c.args[0]);
+    std::optional<engine::Vector3> target;
+    if (player != nullptr)
+        target = nearest ? NearestTarget(name, player->transform().position(), false) : TargetPosition(name);
     app_.input().SetAxis("Horizontal", 0.0f);
     app_.input().SetAxis("Vertical", 0.0f);
     if (player != nullptr && target && TurnTowards(*target, 1.5f, true)) {
@@ -112,8 +159,9 @@ ScriptRunner::Step ScriptRunner::LookAt(const ScriptCommand& c) {
     }
     if (Elapsed() <= kLookTimeout) return Step::Wait;
     if (player == nullptr) return Fail(c, "there is no player in this scene");
-    if (!target) return Fail(c, "no active object \"" + c.args[0] + "\"");
-    return Fail(c, "could not turn towards \"" + c.args[0] + "\"");
+    if (!target)
+        return Fail(c, nearest ? "no active object matches \"" + name + "\"" : "no active object \"" + name + "\"");
+    return Fail(c, "could not turn towards \"" + (picked_ ? picked_->Path() : name) + "\"");
 }
 
 ScriptRunner::Step ScriptRunner::Use(const ScriptCommand& c) {

@@ -1,8 +1,10 @@
-// The whole hotel: building the "Gameplay" scene (navigation mesh included) cold and from the
-// cache, the frame while the player walks the demo's way from room 1 to room 6 through the doors
-// and a stretch deep in the hotel (rooms 82 to 84, continued at the checkpoint of room 82), and
-// the demo script's simulated seconds per wall second. Each figure is printed beside the ratio to its goal
-// ("of_goal": 1 is the goal met exactly, below 1 is better for times, above 1 for rates).
+// The whole hotel: building the "Gameplay" scene (navigation mesh included) cold, baked on one
+// thread, and from the cache; the frame while the player walks, timed inside the real game (the
+// program's runner from the first scene, service threads and all): the demo's way from the menu
+// through rooms 1 to 6, and a stretch deep in the hotel (rooms 82 to 84, continued at the
+// checkpoint of room 82); and the demo's simulated seconds per wall second in a warm data folder.
+// Each figure is printed beside the ratio to its goal ("of_goal": 1 is the goal met exactly,
+// below 1 is better for times, above 1 for rates).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "engine/file_store.h"
 #include "engine/navigation_system.h"
 #include "support/fresh_folder.h"
+#include "support/timed_play.h"
 
 namespace {
 
@@ -32,8 +35,8 @@ using wendrimar::bench::FreshFolder;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kColdBuildGoalMs = 100.0;
 constexpr double kCachedBuildGoalMs = 5.0;
-constexpr double kWalkingFrameGoalNs = 15'000.0;
-constexpr double kDemoGoalSimulatedPerWall = 1000.0;
+constexpr double kWalkingFrameGoalUs = 8.0;
+constexpr double kDemoGoalSimulatedPerWall = 2000.0;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
@@ -46,21 +49,12 @@ std::string ReadScript(const char* name) {
     return text.str();
 }
 
-// The demo from the moment the run starts in room 1: its menu part needs the menu scene, the
-// rest is the walk through rooms 1 to 6 with every door, lock and pick-up on the way. Its
-// checks of the achievements are left out too: the game services live in the menu scene.
-std::string DemoFromRoomOne() {
-    const std::string demo = ReadScript("demo.play");
-    const std::size_t start = demo.find("wait-room 1\n");
-    if (start == std::string::npos) return {};
-    std::istringstream lines(demo.substr(start));
-    std::string walk;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("expect achievement", 0) == 0 || line.rfind("expect event Achievement", 0) == 0)
-            continue;
-        walk += line + '\n';
-    }
-    return walk;
+// A continuing player's way from the menu into the hotel.
+std::string ContinueFromMenu() {
+    return "wait-scene MainMenu\n"
+           "wait-hidden \"MainMenuCanvas/LoadingPanel\" 20\n"
+           "click \"MainMenuCanvas/MenuPanel/ContinueBtn\"\n"
+           "wait-scene Gameplay 10\n";
 }
 
 // A continuing player's walk from the checkpoint of room 82 to room 84: two plain doors, the
@@ -82,13 +76,6 @@ void LoadHotel(engine::Application& app) {
     wendrimar::SceneCatalog::RegisterAll(app);
     app.scenes().LoadScene(wendrimar::kGameplaySceneName);
     app.RunFrame(kFrame);  // the load is applied at the end of this frame
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 // The build of the "Gameplay" scene on the wall clock, without the teardown.
@@ -140,100 +127,86 @@ void BM_HotelSceneBuildCached(benchmark::State& state) {
     state.counters["cached_of_goal"] = meanMs / kCachedBuildGoalMs;
 }
 
-// Plays `script` through the script driver in the hotel, from the checkpoint of room
-// `checkpoint` when it is not 0: the driver follows the navigation path through each exit door,
-// opens the doors, takes what the script takes, and so streams rooms in and out as a player
-// does. Every frame is timed on its own; the driver's own work between frames is not.
+// The walk in the real game: the program's runner started at the first scene, with the service
+// threads a player's run keeps alive, each run in a fresh folder, continuing at the checkpoint of
+// room `checkpoint` when it is not 0. The script driver follows the navigation path through each
+// exit door, opens the doors, takes what the script takes, and so streams rooms in and out as a
+// player does. Every frame is timed on its own; the driver's own work between frames is not. The
+// goal is the median of the frames where the player moves; the median of all is printed beside it.
 void WalkingFrames(benchmark::State& state, const std::string& script, int checkpoint) {
-    std::vector<double> frames;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::Application app;
-        app.trace().SetKeepEvents(false);
-        app.files().SetWritesInBackground(true);  // as the game runs: saves off the frame
-        std::string error;
-        if (checkpoint != 0 && !wendrimar::CheckpointStart::Write(app, checkpoint, error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        LoadHotel(app);
-        wendrimar::ScriptParser::Result parsed = wendrimar::ScriptParser::Parse(script);
-        if (script.empty() || !parsed.ok()) {
-            state.SkipWithError("the walk's script does not parse");
-            return;
-        }
-        wendrimar::ScriptRunner runner(app, std::move(parsed.commands));
-        // The hotel always has its mesh: the driver walks its paths.
-        runner.pathFinder = [&app](engine::Vector3 from, engine::Vector3 to) {
-            return app.navigation().FindPath(from, to);
-        };
-        double walked = 0.0;
-        for (;;) {
-            const wendrimar::ScriptRunner::Status status = runner.BeforeFrame();
-            if (status == wendrimar::ScriptRunner::Status::Failed) {
-                state.SkipWithError(runner.failure().c_str());
-                return;
-            }
-            if (status == wendrimar::ScriptRunner::Status::Done) break;
-            const auto start = Clock::now();
-            app.RunFrame(kFrame);
-            const double seconds = Seconds(Clock::now() - start);
-            walked += seconds;
-            frames.push_back(seconds * 1e9);
-        }
-        state.SetIterationTime(walked);
-        app.Quit();
-        state.ResumeTiming();
-    }
-    const double median = Median(frames);
-    state.counters["frames"] =
-        static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
-    state.counters["median_frame_ns"] = median;
-    state.counters["median_of_goal"] = median / kWalkingFrameGoalNs;
-}
-
-void BM_HotelFrameWalkingRooms1To6(benchmark::State& state) {
-    WalkingFrames(state, DemoFromRoomOne(), 0);
-}
-
-void BM_HotelFrameWalkingRooms82To84(benchmark::State& state) {
-    WalkingFrames(state, DeepStretch(), 82);
-}
-
-// The demo from the menu to room 6, each run in a folder of its own. The rate is simulated
-// seconds per second of wall time for the frame loop (booting the application and tearing it
-// down are left out), so file syncs and bake threads count as a player would feel them.
-void BM_DemoScript(benchmark::State& state) {
-    const std::string script = ReadScript("demo.play");
-    double simulated = 0.0;
-    double wall = 0.0;
+    std::vector<wendrimar::bench::TimedFrame> frames;
     for (auto _ : state) {
         state.PauseTiming();
         FreshFolder folder;
-        wendrimar::PlayOptions options;
-        options.quiet = true;
-        options.fresh = true;
-        options.dataDir = folder.path().string();
-        // On the sample documents, as the demo is played.
-        options.serve = {std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote"};
-        std::ostringstream sink;
-        {
-            wendrimar::GameRunner runner(options, sink, sink);
-            const auto start = Clock::now();
-            runner.Boot();
-            std::string failure = runner.RunScript(script);
-            const double seconds = Seconds(Clock::now() - start);
-            if (!failure.empty()) {
-                state.SkipWithError(failure.c_str());
-                return;
-            }
-            state.SetIterationTime(seconds);
-            wall += seconds;
-            simulated += runner.app().time().unscaledTime;
+        wendrimar::PlayOptions options = wendrimar::bench::SampleRun(folder.path().string());
+        if (checkpoint != 0) options.fromCheckpoint = checkpoint;
+        wendrimar::bench::TimedRun run = wendrimar::bench::PlayTimed(options, script);
+        if (!run.failure.empty()) {
+            state.SkipWithError(run.failure.c_str());
+            return;
         }
+        double walked = 0.0;
+        for (const wendrimar::bench::TimedFrame& f : run.frames) walked += f.us / 1e6;
+        state.SetIterationTime(walked);
+        frames.insert(frames.end(), run.frames.begin(), run.frames.end());
         state.ResumeTiming();
     }
-    const double rate = wall > 0.0 ? simulated / wall : 0.0;
+    const std::vector<double> moving = wendrimar::bench::FrameTimes(frames, true);
+    const double median = wendrimar::bench::Percentile(moving, 0.5);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["frames"] = static_cast<double>(frames.size()) / n;
+    state.counters["moving_frames"] = static_cast<double>(moving.size()) / n;
+    state.counters["median_frame_us"] =
+        wendrimar::bench::Percentile(wendrimar::bench::FrameTimes(frames, false), 0.5);
+    state.counters["median_moving_frame_us"] = median;
+    state.counters["moving_of_goal"] = median / kWalkingFrameGoalUs;
+}
+
+// The demo as a player plays it: the menu, then the walk from room 1 to room 6.
+void BM_HotelFrameWalkingRooms1To6(benchmark::State& state) {
+    WalkingFrames(state, ReadScript("demo.play"), 0);
+}
+
+// Continued from the menu at the checkpoint of room 82, then the walk to room 84.
+void BM_HotelFrameWalkingRooms82To84(benchmark::State& state) {
+    WalkingFrames(state, ContinueFromMenu() + DeepStretch(), 82);
+}
+
+// The demo from the menu to room 6, in a warm data folder (the navigation mesh cached by an
+// untimed first run; the saved game forgotten before each run). The rate is simulated seconds
+// per second of wall time for the frame loop (booting the application and tearing it down are
+// left out), so file syncs and bake threads count as a player would feel them.
+void BM_DemoScript(benchmark::State& state) {
+    const std::string script = ReadScript("demo.play");
+    FreshFolder folder;
+    const wendrimar::PlayOptions options = wendrimar::bench::SampleRun(folder.path().string());
+    const auto play = [&](double& seconds, double& simulated) {
+        std::ostringstream sink;
+        wendrimar::GameRunner runner(options, sink, sink);
+        const auto start = Clock::now();
+        runner.Boot();
+        std::string failure = runner.RunScript(script);
+        seconds = Seconds(Clock::now() - start);
+        simulated = runner.app().time().unscaledTime;
+        return failure;
+    };
+    double seconds = 0.0, simulated = 0.0, wall = 0.0, simulatedTotal = 0.0;
+    if (std::string failure = play(seconds, simulated); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (std::string failure = play(seconds, simulated); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+        state.SetIterationTime(seconds);
+        wall += seconds;
+        simulatedTotal += simulated;
+        state.ResumeTiming();
+    }
+    const double rate = wall > 0.0 ? simulatedTotal / wall : 0.0;
     state.counters["simulated_s_per_wall_s"] = rate;
     state.counters["rate_of_goal"] = rate / kDemoGoalSimulatedPerWall;
 }

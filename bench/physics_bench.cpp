@@ -2,8 +2,8 @@
 // room 1: its walls, furniture, doors and trigger volumes, the player's body and whatever else
 // moves), measured beside the bare simulation library stepping a copy of that same world in the
 // same run. The player walks to room 1's exit and back. "step_ratio" is the engine's step (pose
-// sync, write-back, trigger and contact gathering) over the library's step, the figure the goal
-// of 1.5 is stated in; "ratio" adds the six rays a step the player casts, the engine's exact
+// sync, write-back, trigger and contact gathering) over the library's step, the figure the goals
+// are stated in (1.2 in the hotel, 1.5 in the building of boxes below); "ratio" adds the six rays a step the player casts, the engine's exact
 // ones against the library's own.
 
 #include <benchmark/benchmark.h>
@@ -26,7 +26,10 @@ using engine::Vector3;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kDt = 0.02f;
-constexpr double kStepRatioGoal = 1.5;
+// The step's ratio to the library's: in the hotel as it stands, and in a still building of
+// three thousand colliders.
+constexpr double kHotelStepRatioGoal = 1.2;
+constexpr double kBuildingStepRatioGoal = 1.5;
 
 double Nanoseconds(Clock::duration d) {
     return std::chrono::duration<double, std::nano>(d).count();
@@ -53,7 +56,7 @@ struct Totals {
     double engineRays = 0, bareRays = 0, engineStep = 0, bareStep = 0;
 };
 
-void Report(benchmark::State& state, const Totals& t, int colliders) {
+void Report(benchmark::State& state, const Totals& t, int colliders, double stepRatioGoal) {
     const double n = static_cast<double>(state.iterations());
     state.counters["colliders"] = colliders;
     state.counters["engine_ns"] = (t.engineRays + t.engineStep) / n;
@@ -64,7 +67,7 @@ void Report(benchmark::State& state, const Totals& t, int colliders) {
     state.counters["bullet_step_ns"] = t.bareStep / n;
     const double stepRatio = t.bareStep > 0 ? t.engineStep / t.bareStep : 0;
     state.counters["step_ratio"] = stepRatio;
-    state.counters["step_ratio_of_goal"] = stepRatio / kStepRatioGoal;
+    state.counters["step_ratio_of_goal"] = stepRatio / stepRatioGoal;
 }
 
 void BM_PhysicsStepInHotel(benchmark::State& state) {
@@ -116,7 +119,7 @@ void BM_PhysicsStepInHotel(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
     }
     benchmark::DoNotOptimize(hits);
-    Report(state, t, physics.colliderCount());
+    Report(state, t, physics.colliderCount(), kHotelStepRatioGoal);
 }
 BENCHMARK(BM_PhysicsStepInHotel)->UseManualTime();
 
@@ -168,7 +171,7 @@ void BM_PhysicsStepInHundredRoomsOfBoxes(benchmark::State& state) {
         t.bareStep += Nanoseconds(t2 - t1);
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
-    Report(state, t, physics.colliderCount());
+    Report(state, t, physics.colliderCount(), kBuildingStepRatioGoal);
 }
 BENCHMARK(BM_PhysicsStepInHundredRoomsOfBoxes)->UseManualTime();
 

@@ -1,8 +1,8 @@
 // Start to first frame: how long a player waits from launching the game to the first frame of a
 // scene, for the program's own first scene and for the hotel (a run that starts in the hotel,
 // navigation mesh already cached). Measured in the process (the application, the scene build,
-// the scene's first frame) and as the whole program, launched and waited for; the teardown at
-// exit is reported apart. Each figure is printed beside the ratio to its goal ("of_goal": 1 is
+// the scene's first frame; the teardown at exit is reported apart) and as the whole program,
+// launched and waited for, beside the program's `--help`. Each figure is printed beside the ratio to its goal ("of_goal": 1 is
 // the goal met exactly, below 1 is better).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -28,6 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFirstFrameGoalMs = 15.0;
+constexpr double kProgramOfHelpGoal = 1.5;
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -127,13 +128,14 @@ double RunProgram(const std::vector<std::string>& args) {
     return ran ? ms : -1.0;
 }
 
-// The whole program: loading the process, the start, the scene's first frame and the exit.
-// "load_ms" is a launch that does nothing (`--version`): what the process costs before any of
-// the game runs.
+// The whole program: loading the process, the start, the scene's first frame and the exit,
+// beside the program's own `--help` launched in turn with it: what the process costs before any
+// of the game runs. The goal is the ratio of the two ("of_help"), which holds however fast the
+// machine is.
 void BM_ProgramToFirstFrame(benchmark::State& state, const std::string& scene) {
     WarmFolders folders(scene);
     double total = 0.0;
-    double load = 0.0;
+    double help = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::string folder = folders.Next().string();
@@ -147,13 +149,15 @@ void BM_ProgramToFirstFrame(benchmark::State& state, const std::string& scene) {
         state.SetIterationTime(ms / 1e3);
         total += ms;
         state.PauseTiming();
-        load += RunProgram({"--version"});
+        help += RunProgram({"--help"});
         state.ResumeTiming();
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["process_ms"] = total / n;
-    state.counters["load_ms"] = load / n;
-    state.counters["process_of_goal"] = total / n / kFirstFrameGoalMs;
+    state.counters["help_ms"] = help / n;
+    const double ofHelp = help > 0.0 ? total / help : 0.0;
+    state.counters["of_help"] = ofHelp;
+    state.counters["of_help_of_goal"] = ofHelp / kProgramOfHelpGoal;
 }
 
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, consent, std::string(wendrimar::kConsentSceneName))

@@ -1,12 +1,10 @@
 #include "engine/web_client.h"
 
 #include <cctype>
-#include <chrono>
 
 #include "engine/application_settings.h"
 #include "engine/curl_web_transport.h"
 #include "engine/log.h"
-#include "engine/picture_decoder.h"
 #include "engine/time.h"
 #include "engine/trace.h"
 
@@ -48,14 +46,15 @@ namespace {
 std::string Describe(const WebResult& result) {
     switch (result.outcome) {
         case WebResult::Outcome::Success:
-            return std::to_string(result.status) + ", " + std::to_string(result.body.size()) +
+            return std::to_string(result.status) + ", " + std::to_string(result.received) +
                    " bytes";
         case WebResult::Outcome::HttpError:
             return "HTTP " + std::to_string(result.status);
         case WebResult::Outcome::ConnectionError:
             return "connection error: " + result.error;
         case WebResult::Outcome::Undecodable:
-            return "undecodable picture: " + result.error;
+            return "undecodable picture of " + std::to_string(result.received) +
+                   " bytes: " + result.error;
     }
     return "?";
 }
@@ -63,21 +62,12 @@ std::string Describe(const WebResult& result) {
 }  // namespace
 
 WebClient::WebClient(const Time& time, Trace& trace, Log& log, const ApplicationSettings& device)
-    : time_(time), trace_(trace), log_(log), device_(device), transport_(&CurlGet) {}
+    : time_(time), trace_(trace), log_(log), device_(device), workers_(&CurlGet) {}
 
-WebClient::~WebClient() {
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        stopping_ = true;
-        queued_.clear();
-    }
-    changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
+WebClient::~WebClient() = default;
 
 void WebClient::SetTransport(Transport transport) {
-    std::lock_guard<std::mutex> hold(lock_);
-    transport_ = transport ? std::move(transport) : Transport(&CurlGet);
+    workers_.SetTransport(transport ? std::move(transport) : Transport(&CurlGet));
 }
 
 WebRequestPtr WebClient::Get(std::string url) {
@@ -89,81 +79,39 @@ WebRequestPtr WebClient::GetPicture(std::string url) {
 }
 
 WebRequestPtr WebClient::Start(std::string url, bool picture) {
-    auto job = std::make_shared<Job>();
-    job->request = std::make_shared<WebRequest>();
-    job->request->url_ = url;
-    job->call.url = std::move(url);
-    job->call.timeoutSeconds = settings_.timeoutSeconds;
-    job->call.bodyLimit = picture ? settings_.pictureBodyLimit : settings_.bodyLimit;
-    job->picture = picture;
-    job->dueAt = time_.unscaledTime + settings_.replyDelaySeconds;
-    trace_.Record("web", std::string(picture ? "GET picture " : "GET ") + job->call.url,
-                  {{"url", job->call.url}});
-    inFlight_.push_back(job);
+    Job job;
+    job.request = std::make_shared<WebRequest>();
+    job.request->url_ = url;
+    job.work = std::make_shared<WebJob>();
+    WebJob& work = *job.work;
+    work.call.url = std::move(url);
+    work.call.timeoutSeconds = settings_.timeoutSeconds;
+    work.call.bodyLimit = picture ? settings_.pictureBodyLimit : settings_.bodyLimit;
+    work.picture = picture;
+    work.graceSeconds = settings_.graceSeconds;
+    job.dueAt = time_.unscaledTime + settings_.replyDelaySeconds;
+    trace_.Record("web", std::string(picture ? "GET picture " : "GET ") + work.call.url,
+                  {{"url", work.call.url}});
 
+    // Ended here, before any thread sees the job.
     if (!device_.IsReachable()) {
-        job->result.error = "the internet is not reachable";
-        job->complete = true;
-    } else if (!IsWebAddress(job->call.url)) {
-        log_.Warning("Refused to fetch an address that is not http(s): " + job->call.url);
-        job->result.error = "not an http(s) address";
-        job->complete = true;
+        work.result.error = "the internet is not reachable";
+        work.complete = true;
+    } else if (!IsWebAddress(work.call.url)) {
+        log_.Warning("Refused to fetch an address that is not http(s): " + work.call.url);
+        work.result.error = "not an http(s) address";
+        work.complete = true;
     } else {
-        std::lock_guard<std::mutex> hold(lock_);
-        queued_.push_back(job);
-        if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+        workers_.Add(job.work);
     }
-    changed_.notify_all();
-    return job->request;
-}
-
-void WebClient::WorkerLoop() {
-    std::unique_lock<std::mutex> hold(lock_);
-    for (;;) {
-        changed_.wait(hold, [this] { return stopping_ || !queued_.empty(); });
-        if (stopping_) return;
-        std::shared_ptr<Job> job = queued_.front();
-        queued_.pop_front();
-        Transport transport = transport_;
-        const WebCall call = job->call;
-        const bool picture = job->picture;
-        hold.unlock();
-        WebResult result;
-        try {
-            result = transport(call);
-        } catch (const std::exception& e) {
-            result = WebResult{};
-            result.error = e.what();
-        }
-        if (picture && result.succeeded()) {
-            std::string error;
-            result.picture = PictureDecoder::Decode(result.body, call.url, error);
-            if (!result.picture) {
-                result.outcome = WebResult::Outcome::Undecodable;
-                result.error = error;
-            }
-            result.body.clear();
-        }
-        hold.lock();
-        job->result = std::move(result);
-        job->complete = true;
-        changed_.notify_all();
-    }
+    inFlight_.push_back(job);
+    return job.request;
 }
 
 void WebClient::DeliverReplies() {
     while (!inFlight_.empty()) {
-        Job& front = *inFlight_.front();
-        {
-            std::unique_lock<std::mutex> hold(lock_);
-            if (!front.complete) {
-                if (!settings_.waitForReplies) return;
-                // The transport ends every call within its time-out; the extra margin only
-                // guards against a transport that does not.
-                const auto limit = std::chrono::duration<double>(front.call.timeoutSeconds + 5.0);
-                if (!changed_.wait_for(hold, limit, [&front] { return front.complete; })) return;
-            }
-        }
+        Job& front = inFlight_.front();
+        if (!workers_.Settle(*front.work, settings_.waitForReplies)) return;
         if (time_.unscaledTime + kTimeEpsilon < front.dueAt) return;
         Deliver(front);
         inFlight_.pop_front();
@@ -171,13 +119,15 @@ void WebClient::DeliverReplies() {
 }
 
 void WebClient::Deliver(Job& job) {
-    WebResult result;
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        result = std::move(job.result);
-    }
-    trace_.Record("web", "reply " + job.call.url + ": " + Describe(result),
-                  {{"url", job.call.url},
+    const std::string& url = job.work->call.url;
+    WebResult result = workers_.TakeResult(*job.work);
+    if (job.work->abandoned)
+        log_.Warning("Gave up on " + url + ": no answer within " +
+                     std::to_string(static_cast<int>(job.work->call.timeoutSeconds +
+                                                     job.work->graceSeconds + 0.5)) +
+                     " s");
+    trace_.Record("web", "reply " + url + ": " + Describe(result),
+                  {{"url", url},
                    {"outcome", ToString(result.outcome)},
                    {"status", std::to_string(result.status)}});
     job.request->result_ = std::move(result);

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "engine/routine.h"
 #include "engine/web_result.h"
+#include "engine/web_workers.h"
 
 namespace engine {
 
@@ -47,8 +44,8 @@ bool IsWebAddress(std::string_view url);
 detail::WaitAwaiter WaitForWebRequest(WebRequestPtr request);
 
 // The application's HTTP GETs. Each one runs on a worker thread through the transport (libcurl
-// unless a test installs another); results are handed to the main thread at the start of a frame,
-// in the order the requests were made.
+// unless a test installs another), a picture's decoding and encoding too; results are handed to
+// the main thread at the start of a frame, in the order the requests were made.
 //
 // On the simulated clock (`waitForReplies`, the default) the frame boundary waits for every
 // request in flight, so a reply always lands in the frame after its request (or after the reply
@@ -57,6 +54,8 @@ detail::WaitAwaiter WaitForWebRequest(WebRequestPtr request);
 //
 // Every request has a time-out and a body limit; an address that is not http(s) and a request
 // made while the internet is not reachable end as connection errors without leaving the machine.
+// A request still unanswered `graceSeconds` past its time-out is given up as timed out, and
+// neither the later requests nor the end of the program wait for it (WebWorkers).
 class WebClient {
 public:
     using Transport = std::function<WebResult(const WebCall&)>;
@@ -66,6 +65,7 @@ public:
         std::size_t bodyLimit = 1 << 20;         // 1 MiB for texts
         std::size_t pictureBodyLimit = 8 << 20;  // 8 MiB for pictures
         double replyDelaySeconds = 0.0;          // real seconds a reply is held back
+        double graceSeconds = 5.0;               // past the time-out, for decoding a picture
         bool waitForReplies = true;              // the simulated clock's rule, above
     };
 
@@ -79,7 +79,8 @@ public:
     void SetTransport(Transport transport);
 
     WebRequestPtr Get(std::string url);
-    // A picture: the body is decoded into `result().picture`; undecodable bytes are Undecodable.
+    // A picture: the body is decoded into `result().picture` and encoded again into
+    // `result().png`; bytes that are no PNG within the size cap are Undecodable.
     WebRequestPtr GetPicture(std::string url);
 
     // The frame boundary: hands over the results that are due, in request order.
@@ -89,15 +90,11 @@ public:
 private:
     struct Job {
         std::shared_ptr<WebRequest> request;
-        WebCall call;
-        bool picture = false;
+        std::shared_ptr<WebJob> work;
         double dueAt = 0.0;  // real time
-        bool complete = false;
-        WebResult result;
     };
 
     WebRequestPtr Start(std::string url, bool picture);
-    void WorkerLoop();
     void Deliver(Job& job);
 
     const Time& time_;
@@ -106,15 +103,8 @@ private:
     const ApplicationSettings& device_;
     Settings settings_;
 
-    std::deque<std::shared_ptr<Job>> inFlight_;  // main thread: in request order
-
-    // Shared with the worker.
-    std::mutex lock_;
-    std::condition_variable changed_;
-    std::deque<std::shared_ptr<Job>> queued_;
-    Transport transport_;
-    bool stopping_ = false;
-    std::thread worker_;
+    std::deque<Job> inFlight_;  // in request order
+    WebWorkers workers_;
 };
 
 }  // namespace engine

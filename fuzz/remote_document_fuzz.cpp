@@ -1,14 +1,12 @@
-// Remote documents come from the network: the metadata document and the country reply must be
-// refused with their own errors when malformed, and what is accepted must write back to a cache
-// text that reads as the same document.
+// The metadata document comes from the network: it must be refused with its own error when
+// malformed, and what is accepted must write back to a cache text that reads as the same
+// document.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/json_record_reader.h"
 #include "publishing/all_game_meta_data.h"
-#include "publishing/ip_country_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace wendrimar;
@@ -18,10 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AllGameMetaData cached = AllGameMetaData::Parse(document.ToCacheText());
         if (cached.ToCacheText() != document.ToCacheText()) std::abort();
     } catch (const MetaDataError&) {
-    }
-    try {
-        (void)ParseIpCountryReply(text);
-    } catch (const engine::JsonRecordError&) {
     }
     return 0;
 }

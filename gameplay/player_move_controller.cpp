@@ -207,7 +207,7 @@ void PlayerMoveController::RotateView() {
     if (body == nullptr || !fppCamera) return;
     // The fixed step, not the frame time: the look pad reports per-frame deltas already.
     const float step = App().time().fixedDeltaTime;
-    yawDelta = _horizontalRotationSensitivity * lookInputX * step;
+    yawDelta = TurnWithinOneRound(_horizontalRotationSensitivity, lookInputX, step);
     pitchDelta = _verticalRotationSensitivity * lookInputY * step;
     float pitch = ClampPitch(-pitchDelta);
     float yaw = body->eulerAngles().y;
@@ -224,6 +224,16 @@ engine::Vector2 PlayerMoveController::LookInputFor(float yawDegrees, float pitch
     return {yawDegrees / (yawSensitivity * step), -pitchDegrees / (pitchSensitivity * step)};
 }
 
+float PlayerMoveController::TurnWithinOneRound(float sensitivity, float input, float step) {
+    // Yaw has no limit, so a look step of any size is only its remainder past whole rounds. A
+    // swipe whose product leaves the float range (an input of 1e38) is worked out in double,
+    // where it fits, rather than turning the heading infinite and the body with it.
+    const float turn = sensitivity * input * step;
+    if (std::fabs(turn) < 360.0f) return turn;
+    const double rest = std::fmod(static_cast<double>(sensitivity) * input * step, 360.0);
+    return std::isfinite(rest) ? static_cast<float>(rest) : 0.0f;
+}
+
 float PlayerMoveController::ClampPitch(float delta) const {
     // The limits are tested on the signed pitch (negative looks up), so that a look step larger
     // than the distance to a limit, as a fast swipe gives, is clamped too instead of wrapping
@@ -231,7 +241,8 @@ float PlayerMoveController::ClampPitch(float delta) const {
     // read back in [0, 360).
     float value = fppCamera->localEulerAngles().x;
     if (value > 180.0f) value -= 360.0f;
-    value += delta;
+    // An infinite step ends at a limit below; a step that is no number at all turns nothing.
+    if (!std::isnan(delta)) value += delta;
     if (value > _lowerCameraVerticalLimit)
         value = _lowerCameraVerticalLimit;
     else if (value < -_upperCameraVerticalLimit)

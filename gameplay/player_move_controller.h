@@ -130,6 +130,7 @@ private:
     void ReadInputs();
     void CheckSlope();
     void RotateView();
+    static float TurnWithinOneRound(float sensitivity, float input, float step);
     float ClampPitch(float delta) const;
     void CheckGrounded();
     void HeadBob();

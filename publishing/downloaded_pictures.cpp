@@ -4,7 +4,6 @@
 
 #include "engine/application.h"
 #include "engine/file_store.h"
-#include "engine/picture_encoder.h"
 #include "startup/remote_origin.h"
 
 namespace wendrimar {
@@ -25,10 +24,9 @@ std::string DownloadedPictures::AddressOf(engine::Application& app, const std::s
 }
 
 bool DownloadedPictures::SaveAsPng(engine::Application& app, const std::string& fileName,
-                                   const engine::Sprite& picture) {
-    const std::vector<std::uint8_t> png = engine::PictureEncoder::EncodePng(picture);
+                                   const std::vector<std::uint8_t>& png) {
     if (png.empty()) {
-        app.log().Error("Cannot encode the downloaded picture for " + fileName);
+        app.log().Error("No PNG to write for the downloaded picture " + fileName);
         return false;
     }
     return static_cast<bool>(app.files().WriteBytes(fileName, png));

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Application;
-struct Sprite;
 }  // namespace engine
 
 namespace wendrimar {
@@ -27,10 +28,10 @@ public:
     // layer fetches only http(s).
     static std::string AddressOf(engine::Application& app, const std::string& link);
 
-    // Encodes `picture` as PNG and writes it to `fileName` (from FileOf). Whether the file is
-    // now on disk; a failure is in the log.
+    // Writes a downloaded picture, as the web layer encoded it again (`WebResult::png`), to
+    // `fileName` (from FileOf). Whether the file is now on disk; a failure is in the log.
     static bool SaveAsPng(engine::Application& app, const std::string& fileName,
-                          const engine::Sprite& picture);
+                          const std::vector<std::uint8_t>& png);
 };
 
 }  // namespace wendrimar

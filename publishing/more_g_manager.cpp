@@ -115,7 +115,7 @@ engine::Routine MoreGManager::DownloadPromotedImage(GameData game) {
     }
     const std::string file = DownloadedPictures::FileOf(game.textureFullName);
     // A new picture comes under a new file name; an existing file is kept as it is.
-    if (!App().files().Exists(file) && !DownloadedPictures::SaveAsPng(App(), file, *result.picture))
+    if (!App().files().Exists(file) && !DownloadedPictures::SaveAsPng(App(), file, result.png))
         co_return;
     downloadedImages.push_back(1);
 }

@@ -74,7 +74,7 @@ engine::Routine OneGamePromoManager::DownloadPromoIconRoutine() {
         Invoke("RetryPromoIconDownload", kRetrySeconds);
         co_return;
     }
-    if (!DownloadedPictures::SaveAsPng(App(), PromotedGameTextureFile(), *result.picture)) {
+    if (!DownloadedPictures::SaveAsPng(App(), PromotedGameTextureFile(), result.png)) {
         Invoke("RetryPromoIconDownload", kRetrySeconds);
         co_return;
     }

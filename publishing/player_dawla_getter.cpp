@@ -18,6 +18,8 @@ std::optional<std::string> PlayerDawlaGetter::PublicAddressFrom(std::string_view
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!reply.empty() && isSpace(reply.front())) reply.remove_prefix(1);
     while (!reply.empty() && isSpace(reply.back())) reply.remove_suffix(1);
+    // The literal is checked as a C string: a NUL would end it early and let the rest through.
+    if (reply.find('\0') != std::string_view::npos) return std::nullopt;
     const std::string address(reply);
     unsigned char buffer[16];
     if (inet_pton(AF_INET, address.c_str(), buffer) == 1) return address;

@@ -4,43 +4,126 @@
 # round of every reader of outside input and a few rounds of killing the game mid-run; last,
 # builds the release preset and runs each benchmark program once, for a moment only, so that
 # neither the optimised build nor the benchmarks can break unseen.
+#
+# Each stage prints one line with its result and counts; its whole output goes to a log file in
+# build/logs/ (or $WENDRIMAR_LOG_DIR). The first stage that fails prints what failed in full (the
+# failing tests' output, or the end of its log) and ends the run with exit 1.
+#
+# A new stage is one line at the bottom:  stage "NAME" COMMAND [ARG...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev
-ctest --preset dev
-cmake --preset clang >/dev/null
-cmake --build --preset clang
-ctest --preset clang
+
+logs=${WENDRIMAR_LOG_DIR:-build/logs}
+mkdir -p "$logs"
+rm -f "$logs"/*.log
+echo "full logs in $logs/"
+stage_number=0
+
+# The counts a stage's log shows: ctest's and googletest's tallies, ninja's steps, or else the
+# log's last line (the scripts below end with a line that sums up what they did).
+summarise() {
+  local log=$1 status=$2 line
+  if line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1); then
+    local failed total
+    failed=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
+    total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+    if [ "$failed" -eq 0 ]; then echo "$total passed"; else echo "$failed of $total failed"; fi
+  elif line=$(grep -E '^\[  PASSED  \] [0-9]+ tests?' "$log" | tail -n 1); then
+    local passed failed
+    passed=$(sed -E 's/^\[  PASSED  \] ([0-9]+).*/\1/' <<<"$line")
+    failed=$(grep -E '^\[  FAILED  \] [0-9]+ tests?, listed below' "$log" | sed -E 's/^\[  FAILED  \] ([0-9]+).*/\1/')
+    echo "$passed passed${failed:+, $failed failed}"
+  elif grep -q '^ninja: no work to do' "$log"; then
+    echo "up to date"
+  elif line=$(grep -E '^\[[0-9]+/[0-9]+\] ' "$log" | tail -n 1); then
+    if [ "$status" -eq 0 ]; then
+      sed -E 's/^\[[0-9]+\/([0-9]+)\].*/\1 steps/' <<<"$line"
+    else
+      sed -E 's/^\[([0-9]+)\/([0-9]+)\].*/stopped at step \1 of \2/' <<<"$line"
+    fi
+  else
+    grep -v '^[[:space:]]*$' "$log" | tail -n 1 || true
+  fi
+}
+
+# What a failed stage shows: every failing test's output when ctest ran, the build's first failed
+# step onwards when ninja did, else the end of the log.
+show_failure() {
+  local log=$1 limit=400
+  if grep -qE '^[0-9]+% tests passed, ' "$log"; then
+    awk '
+      /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { show = ($0 ~ /\*\*\*|Not Run/) }
+      /^ +Start +[0-9]+: / { show = 0 }
+      /^[0-9]+% tests passed, / { show = 1 }
+      show' "$log" | head -n "$limit"
+  elif grep -q '^FAILED: ' "$log"; then
+    sed -n '/^FAILED: /,$p' "$log" | head -n "$limit"
+  else
+    tail -n 80 "$log"
+  fi
+}
+
+# stage NAME COMMAND [ARG...]: runs the command with its output in a log of its own and prints
+# "NAME: ok, COUNTS (SECONDS s)"; on a failure, what failed, and the run ends.
+stage() {
+  local name=$1 log start status=0 took counts
+  shift
+  stage_number=$((stage_number + 1))
+  log="$logs/$(printf '%02d' "$stage_number")-$(tr -cs 'A-Za-z0-9+' '-' <<<"$name" | sed 's/-*$//').log"
+  start=$(date +%s)
+  "$@" >"$log" 2>&1 || status=$?
+  took=$(($(date +%s) - start))
+  counts=$(summarise "$log" "$status")
+  if [ "$status" -eq 0 ]; then
+    echo "$name: ok${counts:+, $counts} (${took} s)"
+    return 0
+  fi
+  echo "$name: FAILED (exit $status after ${took} s)${counts:+: $counts}"
+  echo "---- $log:"
+  show_failure "$log"
+  echo "---- the whole log: $log"
+  exit 1
+}
+
+build_preset() {
+  cmake --preset "$1"
+  cmake --build --preset "$1"
+}
+
 # The thread tests once more under ThreadSanitizer, which AddressSanitizer cannot stand in for:
 # only the test program is built, and only the tests named "...ThreadTest", the main-thread
-# dispatcher's, those of the two managers the direct network's thread reports to, and the file
-# and preference writers' threads.
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan
-TSAN_OPTIONS="halt_on_error=1" build/tsan/wendrimar_tests \
-  --gtest_filter='*ThreadTest.*:MainThreadDispatcher*:DirectAds*:ConsentsManager*:FileStoreWriterTest.*:FileStoreBackgroundTest.*:SqlitePreferencesTest.AGrown*' \
-  --gtest_brief=1
-bash scripts/fuzz.sh 5
-bash scripts/sigkill.sh 3 build/dev/app/wendrimar
+# dispatcher's, those of the two managers the direct network's thread reports to, the web
+# client's worker, and the file and preference writers' threads.
+thread_tests() {
+  TSAN_OPTIONS="halt_on_error=1" build/tsan/wendrimar_tests \
+    --gtest_filter='*ThreadTest.*:MainThreadDispatcher*:DirectAds*:ConsentsManager*:WebClientTest.*:FileStoreWriterTest.*:FileStoreBackgroundTest.*:SqlitePreferencesTest.AGrown*' \
+    --gtest_brief=1
+}
 
-cmake --preset release >/dev/null
-cmake --build --preset release
-shopt -s nullglob
-benches=(build/release/bench/bench_*)
-if [ ${#benches[@]} -eq 0 ]; then
-  echo "no benchmark programs in build/release/bench" >&2
-  exit 1
-fi
-out="$(mktemp -t wendrimar-bench.XXXXXX)"
-trap 'rm -f "$out"' EXIT
-for bench in "${benches[@]}"; do
-  # A minimal time: one short pass of every benchmark, not a measurement.
-  if ! "$bench" --benchmark_min_time=0.001 >"$out" 2>&1; then
-    cat "$out" >&2
-    echo "${bench##*/} failed" >&2
-    exit 1
+# One short pass of every benchmark program: a minimal time, not a measurement.
+benchmarks() {
+  shopt -s nullglob
+  local benches=(build/release/bench/bench_*) bench
+  if [ ${#benches[@]} -eq 0 ]; then
+    echo "no benchmark programs in build/release/bench"
+    return 1
   fi
-  echo "${bench##*/} ran"
-done
+  for bench in "${benches[@]}"; do
+    "$bench" --benchmark_min_time=0.001 || { echo "${bench##*/} failed"; return 1; }
+  done
+  echo "${#benches[@]} benchmark programs ran"
+}
+
+stage "dependencies" bash scripts/install-deps.sh
+stage "g++ ASan+UBSan build" build_preset dev
+stage "g++ tests" ctest --preset dev
+stage "clang ASan+UBSan build" build_preset clang
+stage "clang tests" ctest --preset clang
+stage "ThreadSanitizer build" build_preset tsan
+stage "ThreadSanitizer thread tests" thread_tests
+stage "fuzz build" build_preset fuzz
+stage "fuzzing" bash scripts/fuzz.sh 5
+stage "kills mid-run" bash scripts/sigkill.sh 3 build/dev/app/wendrimar
+stage "release build" build_preset release
+stage "benchmarks" benchmarks
+echo "all stages passed"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole game's figures, as a regression would show them: builds the benchmark preset (an
 # optimised build), plays content/scripts/whole-game.play with the whole-game benchmark and prints
-# simulated seconds per wall second, the frame time percentiles with the rooms of the slowest
-# frames, the program's whole wall time beside its goal and its peak memory.
+# simulated seconds per wall second, the frame time percentiles (the frames where the player moves
+# apart) with the rooms of the slowest frames, the program's whole wall time and the peak of its
+# own memory, each beside its goal.
 # Usage: scripts/whole-game-figures.sh [RUNS]   (each run plays the whole game twice; default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,9 +27,10 @@ for i, (f, p) in enumerate(zip(frames, process), 1):
     print(f"  simulated seconds per wall second  {f['simulated_s_per_wall_s']:10.1f}   (frame loop; process start left out)")
     print(f"  frames                             {f['frames']:10.0f}")
     print(f"  frame time median                  {f['median_frame_us']:10.1f} us")
+    print(f"  frame time median, player moving   {f['median_moving_frame_us']:10.1f} us   ({f['moving_frames']:.0f} frames)")
     print(f"  frame time 99th percentile         {f['p99_frame_us']:10.1f} us")
     print(f"  frame time maximum                 {f['max_frame_ms']:10.2f} ms")
     print(f"  slowest frames                     {f.get('label', '').removeprefix('worst: ')}")
-    print(f"  whole process wall time            {p['process_wall_s']:10.2f} s    (goal 3 s: {p['process_of_goal']:.2f} of it)")
-    print(f"  peak memory                        {p['peak_memory_mb']:10.1f} MB")
+    print(f"  whole process wall time            {p['process_wall_s']:10.2f} s    (goal 0.3 s: {p['process_of_goal']:.2f} of it)")
+    print(f"  peak memory                        {p['peak_memory_mib']:10.1f} MiB  (goal 64 MiB: {p['peak_memory_of_goal']:.2f} of it)")
 PY

@@ -14,6 +14,17 @@ const char* ToString(AdUnit unit) {
     return "Unknown";
 }
 
+std::optional<BannerPosition> BannerPositionFromCode(int code) {
+    switch (code) {
+        case static_cast<int>(BannerPosition::Top):
+            return BannerPosition::Top;
+        case static_cast<int>(BannerPosition::Bottom):
+            return BannerPosition::Bottom;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string ToString(BannerPosition position) {
     switch (position) {
         case BannerPosition::Bottom:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,9 +9,9 @@ namespace sdk {
 // The ad formats the mediation SDK is initialised for.
 enum class AdUnit { RewardedVideo, Interstitial, Banner };
 
-// Where a banner sits on the screen. The numbers are the SDK's own and come from remote settings,
-// so any other value is passed through as it is.
-enum class BannerPosition : int { Bottom = 0, Top = 1 };
+// Where a banner sits on the screen, numbered as the SDK numbers its positions (remote settings
+// carry these codes).
+enum class BannerPosition : int { Top = 1, Bottom = 2 };
 
 // A banner's size in density-independent points. Adaptive banners keep the width and let the
 // SDK choose the height that fits the device.
@@ -35,6 +36,9 @@ struct Reward {
     std::string name = "Reward";
     int amount = 1;
 };
+
+// The position an SDK code names, or none for a code it does not know.
+std::optional<BannerPosition> BannerPositionFromCode(int code);
 
 const char* ToString(AdUnit unit);
 std::string ToString(BannerPosition position);

@@ -1,5 +1,8 @@
 #include "startup/mediation_ads_state_manager.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/application.h"
 #include "engine/invoke_table.h"
 #include "engine/number_format.h"
@@ -57,8 +60,7 @@ void MediationAdsStateManager::AfterMetadataGrabbing(const AdsMetaData& section)
     _defaultBannerAdProvider = section.BannerProvider == static_cast<int>(BannerAdProvider::Direct)
                                    ? BannerAdProvider::Direct
                                    : BannerAdProvider::Mediation;
-    _defaultMediationBannerPos =
-        section.MediationBannerPos == 0 ? sdk::BannerPosition::Bottom : sdk::BannerPosition::Top;
+    _defaultMediationBannerPos = MediationBannerPosFromCode(section.MediationBannerPos);
     _defaultDirectBannerPos = section.DirectBannerPos;
     activateAutoInterstitialsInGame_ = section.activateAutoInterstitialsInGame;
     interstitialsCountdownToShow_ = section.autoAdsUiPanelDelayToShowAds;
@@ -165,6 +167,15 @@ void MediationAdsStateManager::DisablePass() {
 bool MediationAdsStateManager::SavedTrue(std::string_view key) const {
     const std::string value = App().prefs().GetString(key);
     return value == "true" || value == "True" || value == "TRUE";
+}
+
+sdk::BannerPosition MediationAdsStateManager::MediationBannerPosFromCode(int code) const {
+    if (std::optional<sdk::BannerPosition> position = sdk::BannerPositionFromCode(code))
+        return *position;
+    App().log().Warning("MediationBannerPos " + std::to_string(code) +
+                        " is no banner position (1 top, 2 bottom): the mediation banner takes its default, " +
+                        sdk::ToString(kDefaultMediationBannerPos));
+    return kDefaultMediationBannerPos;
 }
 
 }  // namespace wendrimar

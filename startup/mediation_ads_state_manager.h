@@ -40,6 +40,8 @@ public:
     // Width over height of the screens that count as tablets (4:3 and thereabouts).
     static constexpr float kTabletRatioMin = 1.31f;
     static constexpr float kTabletRatioMax = 1.35f;
+    // Where the mediation banner goes, also for a position code the network does not know.
+    static constexpr sdk::BannerPosition kDefaultMediationBannerPos = sdk::BannerPosition::Top;
 
     // Scene values.
     bool _activateAdsDirectly = false;
@@ -48,7 +50,7 @@ public:
     bool _defaultBannerState = false;
     float _defaultInterstitialCountdown = 90.0f;
     BannerAdProvider _defaultBannerAdProvider = BannerAdProvider::Mediation;
-    sdk::BannerPosition _defaultMediationBannerPos = sdk::BannerPosition::Top;
+    sdk::BannerPosition _defaultMediationBannerPos = kDefaultMediationBannerPos;
     int _defaultDirectBannerPos = 0;  // the direct network's position code, 0 = top
 
     // Set while ads are suppressed and for the rest of the run.
@@ -95,6 +97,8 @@ private:
     engine::Routine DisableAdsRoutine();
     void DisablePass();
     bool SavedTrue(std::string_view key) const;
+    // The section's position code: 1 top, 2 bottom; anything else is logged and gives the default.
+    sdk::BannerPosition MediationBannerPosFromCode(int code) const;
 };
 
 }  // namespace wendrimar

@@ -98,11 +98,10 @@ void RefillLightPanel::SetUpCoinButton() {
 }
 
 void RefillLightPanel::OnRewardedOutcome(RewardedOutcome outcome) {
-    // A video left before its reward gives nothing: the panel stays, and the decline button is
-    // the way out whatever its wait.
+    // A video left before its reward gives nothing: the panel stays open for another tap, and
+    // the decline button keeps to its five seconds from the opening.
     if (outcome == RewardedOutcome::ClosedEarly) {
         awaitingAnswer = false;
-        ShowNoThanks();
         return;
     }
     // A video that failed to show still gives the charge.

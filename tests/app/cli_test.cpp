@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +89,20 @@ TEST(CommandLineTest, ABadCipherOverrideStopsThePlayWithAMessage) {
     CommandRun run = RunWendrimar({"play", "--data-dir", folder.c_str(), "--quiet", "--frames", "1"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(TextCipherSettings::kKeyVariable), std::string::npos) << run.err;
+}
+
+// An empty --data-dir is a slip (an unset shell variable), never the default folder: with
+// --fresh that would erase the player's own save.
+TEST(CommandLineTest, AnEmptyDataFolderIsAnErrorAndErasesNothing) {
+    engine::testing::TempFolder home;
+    const std::string save = (home.path() / "metaProgressData.json").string();
+    std::ofstream(save) << R"({"savedRooms":[6],"checkpointRoom":5})";
+    ScopedEnvironment folder("WENDRIMAR_DATA_DIR", home.path().c_str());
+    CommandRun run = RunWendrimar({"play", "--data-dir", "", "--fresh", "--frames", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("--data-dir is empty"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(std::filesystem::exists(save));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,14 +19,22 @@ struct PlayRun {
     std::string err;
 };
 
-PlayRun Play(std::vector<std::string> args) {
+// Standard output on a full disk: every write fails.
+class FullDiskBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+PlayRun Play(std::vector<std::string> args, std::streambuf* output = nullptr) {
     args.insert(args.begin(), {"wendrimar", "play"});
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
-    std::ostringstream out;
+    std::ostringstream text;
+    std::ostream out(output != nullptr ? output : text.rdbuf());
     std::ostringstream err;
     int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {code, out.str(), err.str()};
+    return {code, text.str(), err.str()};
 }
 
 class PlayCommandTest : public ::testing::Test {
@@ -63,6 +72,82 @@ TEST_F(PlayCommandTest, UnwritableOutputFilesFailWithTheirNameAndReason) {
         EXPECT_EQ(run.err.find(": \n"), std::string::npos) << "the reason is missing: " << run.err;
         EXPECT_EQ(run.out.find("scene") != std::string::npos, c.runs);
     }
+}
+
+// A trace that cannot be written ends the run as a failure that names where it went; the run
+// stops at the frame it failed in, not at its end.
+TEST_F(PlayCommandTest, ATraceThatCannotBeWrittenFailsTheRunAndNamesTheFile) {
+    PlayRun toFile = Play({"--data-dir", DataDir(), "--seconds", "30", "--quiet", "--trace",
+                           "/dev/full"});
+    EXPECT_EQ(toFile.exitCode, 1);
+    EXPECT_NE(toFile.err.find("cannot write the trace to /dev/full: No space left on device"),
+              std::string::npos)
+        << toFile.err;
+
+    FullDiskBuffer full;
+    PlayRun toOutput = Play({"--data-dir", DataDir(), "--seconds", "30"}, &full);
+    EXPECT_EQ(toOutput.exitCode, 1);
+    EXPECT_NE(toOutput.err.find("cannot write the trace to standard output"), std::string::npos)
+        << toOutput.err;
+}
+
+// A script is a regular file of a script's size; anything else is refused before the run with
+// what it is, never read for ever.
+TEST_F(PlayCommandTest, AScriptThatIsNoRegularFileOfAScriptsSizeIsRefused) {
+    const std::filesystem::path fifo = folder_ / "script.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path huge = folder_ / "huge.play";
+    std::ofstream(huge) << "wait 1\n";
+    std::filesystem::resize_file(huge, std::uintmax_t{17} << 20);
+    struct Case {
+        std::string script;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "/dev/zero: not a regular file"},
+        {fifo.string(), "script.fifo: not a regular file"},
+        {DataDir(), ": not a regular file"},
+        {huge.string(), "huge.play: larger than 16777216 bytes"},
+        {(folder_ / "missing.play").string(), "missing.play: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        PlayRun run = Play({"--data-dir", DataDir(), "--quiet", "--script", c.script});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("cannot read script "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    }
+}
+
+// What a remote document says reaches the terminal as text: a title change, a colour and a NUL
+// in the promotion's title are shown escaped in the readable trace, while the JSON trace keeps
+// the exact text.
+TEST_F(PlayCommandTest, RemoteTextReachesTheTerminalEscapedAndTheJsonTraceExact) {
+    const std::string remote = std::string(WENDRIMAR_SOURCE_DIR) + "/content/remote";
+    const std::filesystem::path hostile = folder_ / "hostile";
+    const std::string docs = "publish/metadata/docs";
+    std::filesystem::create_directories(hostile / docs);
+    const std::string hostileTitle = R"("\u001b]0;owned\u0007\u001b[31mred\u0000end")";
+    for (const auto& entry : std::filesystem::directory_iterator(remote + "/" + docs)) {
+        std::ifstream in(entry.path());
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string title = R"("Wendrimar II: the Cellars")";
+        ASSERT_NE(text.find(title), std::string::npos) << entry.path();
+        text.replace(text.find(title), title.size(), hostileTitle);
+        std::ofstream(hostile / docs / entry.path().filename()) << text;
+    }
+    const std::string data = (folder_ / "data").string();
+    const std::string trace = (folder_ / "trace.jsonl").string();
+    PlayRun run = Play({"--data-dir", data, "--scene", "MainMenu", "--seconds", "3", "--serve",
+                        hostile.string(), "--serve", remote, "--trace", trace});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(R"(PromoTitle: "\x1b]0;owned\x07\x1b[31mred\x00end")"),
+              std::string::npos)
+        << run.out;
+    for (char raw : {'\x1b', '\x07', '\0'}) EXPECT_EQ(run.out.find(raw), std::string::npos);
+    std::ifstream in(trace);
+    std::string lines((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(lines.find(R"("value":)" + hostileTitle), std::string::npos);
 }
 
 // Lengths that would run nothing, or a count past any range, are refused before the run with a

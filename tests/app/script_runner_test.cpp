@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "app/script_parser.h"
@@ -9,6 +10,7 @@
 #include "engine/application.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
+#include "engine/renderer.h"
 
 namespace wendrimar {
 namespace {
@@ -52,6 +54,19 @@ TEST(ScriptParserTest, AnExpectationThatDoesNotFitFailsBeforeTheRun) {
         {"expect within 2 paused-while Panel", "\"expect within\" takes a check that looks once"},
         {"expect within 2", "expected \"expect within SECONDS WHAT ...\""},
         {"app pause", "expected \"app pause on|off\""},
+        {"walk-to nearest", "expected \"walk-to nearest PATTERN [TIMEOUT]\""},
+        {"walk-to nearest \"Mark *\" soon", "\"soon\" is not a number of seconds"},
+        {"walk-to Door 5 6", "expected \"walk-to OBJECT [TIMEOUT]\""},
+        {"walk-to Door -1", "\"-1\" is not a number of seconds"},
+        {"look-at nearest", "expected \"look-at nearest PATTERN\""},
+        {"look-at Door Window", "expected \"look-at OBJECT\""},
+        {"expect far Monster near", "\"near\" is not a distance in metres"},
+        {"expect far Monster 3 to Door", "expected \"expect far OBJECT METRES [from PLACE]\""},
+        {"expect calm", "expected \"expect calm MONSTER\""},
+        {"expect within 2 calm Monster and", "\"and\" stands between two checks"},
+        {"expect within 2 calm Monster and sceen Gameplay", "unknown expectation \"sceen\""},
+        {"expect within 2 calm Monster and far Monster x", "\"x\" is not a distance in metres"},
+        {"expect within 2 calm Monster and paused-while Panel", "takes a check that looks once"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -100,6 +115,39 @@ TEST(ScriptRunnerTest, WithinWaitsForACheckToHoldAndSaysWhyItDidNot) {
     EXPECT_NE(play.failure.find("script line 2"), std::string::npos) << play.failure;
     EXPECT_NE(play.failure.find("not within 0.5 s: \"Panel\" is shown"), std::string::npos)
         << play.failure;
+}
+
+// A reading that is no number, or an infinite one, fails its check whatever the tolerance; the
+// finite control beside each shows the check itself holds.
+TEST(ScriptRunnerTest, ANonFiniteReadingFailsEveryNumericCheck) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* line;
+        engine::Vector3 position;
+        float yaw;
+        const char* failure;  // empty: the check holds
+    } cases[] = {
+        {"expect yaw Thing 0 360", {0, 0, 0}, nan, "\"Thing\" faces nan degrees"},
+        {"expect yaw Thing 0 360", {0, 0, 0}, 10.0f, ""},
+        {"expect position Thing 0 0 0 1000000", {nan, 0, 0}, 0.0f, "\"Thing\" is at"},
+        {"expect position Thing 0 0 0 1000000", {inf, 0, 0}, 0.0f, "\"Thing\" is at"},
+        {"expect position Thing 0 0 0 1000000", {5, 0, 0}, 0.0f, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.line << " at " << c.position.x << ", yaw " << c.yaw);
+        Play play;
+        engine::GameObject& thing = play.app.CreateGameObject("Thing");
+        thing.transform().SetPosition(c.position);
+        thing.transform().SetEulerAngles({0.0f, c.yaw, 0.0f});
+        const ScriptRunner::Status status = play.Run(std::string(c.line) + "\n", 2.0);
+        if (*c.failure == '\0') {
+            EXPECT_EQ(status, ScriptRunner::Status::Done) << play.failure;
+            continue;
+        }
+        EXPECT_EQ(status, ScriptRunner::Status::Failed);
+        EXPECT_NE(play.failure.find(c.failure), std::string::npos) << play.failure;
+    }
 }
 
 // A pop-up that pauses the game while it is up; `resumeEarly` lets the game run again before it
@@ -154,6 +202,58 @@ TEST(ScriptRunnerTest, WalkingGoesOnAcrossASceneLoad) {
     EXPECT_EQ(play.Run("walk-to Player 5\nexpect scene Gameplay\n", 10.0, loadLater),
               ScriptRunner::Status::Done)
         << play.failure;
+}
+
+// Marks on the floor for the player to look for: one near, one far, one that no longer shows and
+// one switched off, both nearer than the rest.
+void LayMarks(engine::Application& app) {
+    auto mark = [&app](const char* name, engine::Vector3 at) -> engine::GameObject& {
+        engine::GameObject& go = app.CreateGameObject(name);
+        go.transform().SetPosition(at);
+        return go;
+    };
+    mark("Mark Far", {0.0f, 0.0f, 6.0f});
+    mark("Mark Near", {2.0f, 0.0f, 3.0f});
+    mark("Mark Gone", {0.0f, 0.0f, 1.0f}).AddComponent<engine::Renderer>().SetEnabled(false);
+    mark("Mark Off", {0.5f, 0.0f, 1.0f}).SetActive(false);
+}
+
+// What a walk or a look picked shows in the failure of one that cannot end in time; several checks
+// under one `expect within` must hold in the same frame.
+TEST(ScriptRunnerTest, LooksForTheNearestShownObjectAndWaitsOnChecksTogether) {
+    const struct {
+        const char* line;
+        const char* failure;  // empty when the line holds
+    } cases[] = {
+        {"walk-to nearest \"Mark *\" 0.2", "did not reach \"Mark Near\""},
+        {"walk-to nearest \"Mark F*\" 0.2", "did not reach \"Mark Far\""},
+        {"walk-to nearest \"Nothing *\" 0.2", "no active object within reach matches \"Nothing *\""},
+        {"look-at nearest \"Mark Off\"", "no active object matches \"Mark Off\""},
+        {"expect within 0.5 far \"Mark Far\" 4 and far \"Mark Near\" 2", ""},
+        {"expect within 0.5 far \"Mark Far\" 4 and far \"Mark Near\" 5", "\"Mark Near\" is 3."},
+        {"expect within 0.5 far \"Mark Near\" 5 and far \"Mark Far\" 4", "\"Mark Near\" is 3."},
+        {"expect far \"Mark Far\" 5 from \"Mark N*\"", "\"Mark Far\" is 3.6"},
+        {"expect far \"Mark Far\" 3 from \"Mark N*\"", ""},
+        {"expect far \"Mark Off\" 1", "no active object \"Mark Off\""},
+        {"expect calm \"Mark Near\"", "no active monster \"Mark Near\""},
+        {"expect unseen Player \"Mark Near\"", "no active monster \"Player\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Play play;
+        RunTestScene::Register(play.app, 3);
+        play.app.scenes().LoadScene(RunTestScene::kGameplayScene);
+        play.app.RunFrame(kFrame);
+        play.app.Find(RunTestScene::kPlayerPath)->transform().SetPosition({0, 0, 0});
+        LayMarks(play.app);
+        const auto status = play.Run(std::string(c.line) + "\n", 10.0);
+        if (std::string(c.failure).empty()) {
+            EXPECT_EQ(status, ScriptRunner::Status::Done) << play.failure;
+        } else {
+            EXPECT_EQ(status, ScriptRunner::Status::Failed);
+            EXPECT_NE(play.failure.find(c.failure), std::string::npos) << play.failure;
+        }
+    }
 }
 
 // The privacy and cross-promotion commands refuse what they cannot do with a line the author

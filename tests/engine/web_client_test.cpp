@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +119,81 @@ TEST_F(WebClientTest, PicturesDecodeAndOtherBytesAreUndecodable) {
     EXPECT_EQ(missing.outcome, Outcome::HttpError);
 }
 
+TEST_F(WebClientTest, APictureReplyIsTracedWithTheBytesReceived) {
+    const WebRequestPtr png = app.web().GetPicture(server.Url("/picture.png"));
+    const WebRequestPtr html = app.web().GetPicture(server.Url("/page.html"));
+    Await(png);
+    Await(html);
+    std::vector<std::string> replies;
+    for (const auto& e : app.trace().EventsOfKind("web"))
+        if (e.text.rfind("reply", 0) == 0) replies.push_back(e.text);
+    EXPECT_EQ(replies, (std::vector<std::string>{
+                           "reply " + server.Url("/picture.png") + ": 200, 74 bytes",
+                           "reply " + server.Url("/page.html") +
+                               ": undecodable picture of 39 bytes: not a PNG picture",
+                       }));
+}
+
+// The transport holds a call to an address holding `gated` until the test lets it go, as a hung
+// server or decoder would; every other call is answered at once, with its address as the body.
+struct GatedTransport {
+    std::string gated;
+    std::shared_future<void> released;
+    WebResult operator()(const WebCall& call) const {
+        if (call.url.find(gated) != std::string::npos) released.wait();
+        WebResult result;
+        result.outcome = Outcome::Success;
+        result.status = 200;
+        result.body = call.url;
+        return result;
+    }
+};
+
+TEST(WebClientStuckTest, AStuckRequestIsGivenUpAndHoldsBackNeitherTheOthersNorTheEnd) {
+    for (const bool simulatedClock : {true, false}) {
+        SCOPED_TRACE(simulatedClock ? "simulated clock" : "wall clock");
+        std::promise<void> release;
+        std::optional<Application> app(std::in_place);
+        app->web().SetTransport(GatedTransport{"stuck", release.get_future().share()});
+        app->web().settings().timeoutSeconds = 0.1;
+        app->web().settings().graceSeconds = 0.1;
+        app->web().settings().waitForReplies = simulatedClock;
+        // More stuck calls than there are worker threads, and answered ones behind them.
+        std::vector<WebRequestPtr> stuck;
+        std::vector<WebRequestPtr> answered;
+        for (int i = 0; i < WebWorkers::kMaxThreads + 1; ++i) {
+            stuck.push_back(app->web().Get("http://example.test/stuck/" + std::to_string(i)));
+            answered.push_back(app->web().Get("http://example.test/fast/" + std::to_string(i)));
+        }
+        for (int frame = 0; frame < 400 && !answered.back()->isDone(); ++frame) {
+            app->RunFrame(0.02);
+            if (!simulatedClock) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (const WebRequestPtr& request : stuck) {
+            ASSERT_TRUE(request->isDone()) << request->url();
+            EXPECT_EQ(request->result().outcome, Outcome::ConnectionError);
+            EXPECT_EQ(request->result().error, "timed out");
+        }
+        for (const WebRequestPtr& request : answered) {
+            ASSERT_TRUE(request->isDone()) << request->url();
+            EXPECT_EQ(request->result().body, request->url());
+        }
+        // A stuck call still in flight at the end: the application ends without it.
+        app->web().Get("http://example.test/stuck/last");
+        std::promise<void> ended;
+        std::future<void> endedSignal = ended.get_future();
+        std::thread ender([&app, &ended] {
+            app.reset();
+            ended.set_value();
+        });
+        const bool endedAlone =
+            endedSignal.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        release.set_value();
+        ender.join();
+        EXPECT_TRUE(endedAlone) << "the end waited for a stuck call";
+    }
+}
+
 TEST_F(WebClientTest, AReplyArrivesAtTheNextFrameBoundaryNeverInsideTheFrame) {
     WebRequestPtr request = app.web().Get(server.Url("/doc.json"));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the worker is long done
@@ -132,15 +208,7 @@ TEST_F(WebClientTest, RepliesArriveInRequestOrder) {
     // The first call hangs until the test lets it go; the second is answered at once, and
     // still waits behind the first.
     std::promise<void> gate;
-    std::shared_future<void> opened = gate.get_future().share();
-    app.web().SetTransport([opened](const WebCall& call) {
-        if (call.url.find("slow") != std::string::npos) opened.wait();
-        WebResult result;
-        result.outcome = Outcome::Success;
-        result.status = 200;
-        result.body = call.url;
-        return result;
-    });
+    app.web().SetTransport(GatedTransport{"slow", gate.get_future().share()});
     app.web().settings().waitForReplies = false;  // paced to the wall clock
     WebRequestPtr slow = app.web().Get("http://example.test/slow");
     WebRequestPtr fast = app.web().Get("http://example.test/fast");

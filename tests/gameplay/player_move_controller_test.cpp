@@ -267,6 +267,39 @@ TEST_F(PlayerMoveTest, YawIsUnlimitedAndTurnsTheWholeBody) {
     EXPECT_NEAR(world.camera().localEulerAngles().y, 0.0f, 1e-3f);
 }
 
+// A look pad, a script or the settings can hand over numbers far past any swipe; the view stays
+// a view (finite, pitch within its limits) and the player stays on the floor.
+TEST(PlayerLookInputTest, AHugeLookInputKeepsTheViewFiniteAndThePlayerOnTheFloor) {
+    struct Case {
+        const char* sensitivity;  // both axes; nullptr: the defaults
+        float x;
+        float y;
+    };
+    for (Case c : {Case{nullptr, 1e38f, 0.0f}, Case{nullptr, -3e38f, 0.0f},
+                   Case{nullptr, 0.0f, 1e38f}, Case{nullptr, 3e38f, -3e38f},
+                   Case{"100000000000000000000000000000000000000", 1.0f, -1.0f},
+                   Case{nullptr, 4e5f, 4e5f}}) {
+        SCOPED_TRACE(::testing::Message() << (c.sensitivity ? c.sensitivity : "defaults") << ": "
+                                          << c.x << " / " << c.y);
+        PlayerTestWorld w;
+        if (c.sensitivity) {
+            w.app.prefs().SetString("last_Saved_X_Rot", c.sensitivity);
+            w.app.prefs().SetString("last_Saved_Y_Rot", c.sensitivity);
+        }
+        w.PlacePlayer({0.0f, 0.0f, -15.0f});
+        w.Frames(5);
+        w.Look(c.x, c.y);
+        w.Seconds(1.0);
+        const float yaw = w.player().eulerAngles().y;
+        const float pitch = SignedPitch(w.camera());
+        EXPECT_TRUE(std::isfinite(yaw)) << yaw;
+        EXPECT_TRUE(std::isfinite(pitch)) << pitch;
+        EXPECT_LE(std::fabs(pitch), 60.0f + 1e-3f);
+        EXPECT_NEAR(w.player().position().y, 0.0f, 0.1f);
+        EXPECT_TRUE(w.controller().IsGrounded());
+    }
+}
+
 // The script driver aims with this input; a change to the look that forgets it shows here.
 TEST(PlayerLookInputTest, TheInputAskedForATurnMakesThatTurnInOneFrame) {
     struct Case {

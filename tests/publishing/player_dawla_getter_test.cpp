@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/preferences.h"
 #include "publishing/remote_test_world.h"
 
 namespace wendrimar {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr const char* kAddressPath = "/net/address.txt";
 
 struct AddressCase {
-    const char* reply;
+    std::string_view reply;
     const char* geoPath;  // the geolocation GET, or null when none may be sent
 };
 
@@ -25,7 +31,7 @@ TEST(PlayerDawlaGetterTest, OnlyAnIpLiteralReachesTheGeolocationAddress) {
     };
     for (const AddressCase& c : cases) {
         testing::RemoteTestWorld world;
-        world.Serve(kAddressPath, c.reply);
+        world.Serve(kAddressPath, std::string(c.reply));
         world.Boot();
         world.Run(1.0);
         const std::vector<std::string> asked = world.Asked();
@@ -37,6 +43,25 @@ TEST(PlayerDawlaGetterTest, OnlyAnIpLiteralReachesTheGeolocationAddress) {
             EXPECT_TRUE(world.WasAsked(c.geoPath)) << c.reply;
         }
     }
+}
+
+// The address is checked as a C string: a literal followed by a NUL and more passed as a whole.
+// (The web layer refuses such an address too, but the reply is not an IP literal.)
+TEST(PlayerDawlaGetterTest, APublicAddressIsTheTrimmedLiteralAndNothingMore) {
+    const struct {
+        std::string_view reply;
+        std::optional<std::string> address;
+    } cases[] = {
+        {" 203.0.113.7\r\n", "203.0.113.7"},
+        {"2001:db8::1", "2001:db8::1"},
+        {"1.2.3.4\0/../x"sv, std::nullopt},
+        {"8::7f\0\0\0\0\x07\n"sv, std::nullopt},
+        {"1.2.3.4\0"sv, std::nullopt},
+        {"1.2.3.4 5", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerDawlaGetter::PublicAddressFrom(c.reply), c.address)
+            << ::testing::PrintToString(std::string(c.reply));
 }
 
 struct GeoCase {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/application.h"
 #include "engine/preferences.h"
 #include "publishing/ads_meta_data.h"
@@ -100,6 +102,36 @@ TEST(MediationAdsStateManagerTest, ADocumentWithinTheFirstSecondsAppliesTwiceAnd
     EXPECT_TRUE(world.mediation().ShowMediationBanner());
     EXPECT_EQ(world.app.prefs().GetString(State::PREF_COOLDOWN_VALUE), "30");
     EXPECT_EQ(world.app.prefs().GetString(State::PREF_LAST_SVD_BNNR_STATE), "true");
+}
+
+// The section's position code is the mediation network's own: 1 top, 2 bottom. Any other code
+// puts the banner where it goes by default, the top, and says so in the log.
+TEST(MediationAdsStateManagerTest, TheMediationBannerGoesWhereItsCodeSays) {
+    struct Case {
+        int code;
+        sdk::BannerPosition position;
+        bool logged;
+    };
+    const Case cases[] = {{1, sdk::BannerPosition::Top, false},
+                          {2, sdk::BannerPosition::Bottom, false},
+                          {0, sdk::BannerPosition::Top, true},
+                          {3, sdk::BannerPosition::Top, true},
+                          {-1, sdk::BannerPosition::Top, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        AdsWorld world;
+        AdsMetaData section;
+        section.AdsAreON = true;
+        section.BannerStateIsON = true;
+        section.MediationBannerPos = c.code;
+        world.state().AfterMetadataGrabbing(section);
+        world.Run(2.0);
+        EXPECT_EQ(world.state().MediationBannerPosition(), c.position);
+        ASSERT_EQ(world.sdk->CountCalls("LoadBanner"), 1u);
+        EXPECT_EQ(world.sdk->bannerPosition(), c.position);
+        EXPECT_EQ(world.app.log().Contains("MediationBannerPos " + std::to_string(c.code) + " is no banner position"),
+                  c.logged);
+    }
 }
 
 // The stored cooldown is read in the invariant format; anything else is the default, and the

@@ -136,21 +136,38 @@ TEST(RefillLightPanelTest, PayingTenCoinsGivesTheChargeAndShowsTheNewBalance) {
     w.ExpectResumed();
 }
 
+// Five real seconds from each opening, whatever the player does meanwhile: a video left early
+// (closed after 1 s, answered after the 1 s grace) does not bring the decline sooner.
 TEST(RefillLightPanelTest, TheDeclineWaitsFiveRealSecondsAfterEachOpening) {
-    RefillWorld w(0);
-    for (int opening = 0; opening < 2; ++opening) {
-        SCOPED_TRACE(opening);
-        w.Open(*w.flashlight);
-        engine::Button& decline = *w.flashlight->_noThanksBtn;
-        w.RunReal(4.9);
-        EXPECT_FALSE(decline.gameObject().activeSelf());
-        w.RunReal(0.2);
-        EXPECT_TRUE(decline.gameObject().activeSelf());
-        EXPECT_TRUE(decline.interactable());
-        EXPECT_TRUE(decline.Click());
-        EXPECT_FALSE(w.IsOpen(*w.flashlight));
-        EXPECT_EQ(w.Prefs(kFlashlightCharges), 0);
-        w.ExpectResumed();
+    for (const bool videoLeftEarly : {false, true}) {
+        SCOPED_TRACE(videoLeftEarly ? "a video left early" : "waited");
+        RefillWorld w(0);
+        std::unique_ptr<Ads> ads;
+        if (videoLeftEarly) ads = std::make_unique<Ads>(w);
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(opening);
+            w.Open(*w.flashlight);
+            engine::Button& decline = *w.flashlight->_noThanksBtn;
+            if (ads) {
+                w.RunReal(1.0);
+                ads->sdk.SetNextShowOutcome(Outcome::ClosedEarly);
+                w.flashlight->OnRefillWithRewardedVideoBtnClick();
+                w.RunReal(2.5);
+                ASSERT_FALSE(w.flashlight->AwaitingAnswer()) << "the early close is answered";
+                w.RunReal(1.4);
+            } else {
+                w.RunReal(4.9);
+            }
+            EXPECT_FALSE(decline.gameObject().activeSelf());
+            w.RunReal(0.2);
+            EXPECT_TRUE(decline.gameObject().activeSelf());
+            EXPECT_TRUE(decline.interactable());
+            EXPECT_TRUE(decline.Click());
+            if (ads) w.RunReal(3.0);  // its interstitial
+            EXPECT_FALSE(w.IsOpen(*w.flashlight));
+            EXPECT_EQ(w.Prefs(kFlashlightCharges), 0);
+            w.ExpectResumed();
+        }
     }
 }
 
@@ -182,9 +199,10 @@ TEST(RefillLightPanelTest, EveryVideoButOneLeftEarlyGivesTheCharge) {
             w.ExpectResumed();
             continue;
         }
-        // Still paused, and the decline is the way out at once.
+        // Still paused, open to another tap, and the decline is the way out once it shows.
         EXPECT_EQ(w.world.app.timeScale(), 0.0f);
         EXPECT_FALSE(w.flashlight->AwaitingAnswer());
+        w.RunReal(1.1);
         ASSERT_TRUE(w.flashlight->_noThanksBtn->Click());
         w.RunReal(3.0);  // its interstitial
         EXPECT_FALSE(w.IsOpen(*w.flashlight));
