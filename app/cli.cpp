@@ -17,7 +17,7 @@
 #include "app/terminal_text.h"
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
-#include "engine/file_store.h"
+#include "engine/files/file_store.h"
 #include "gameplay/progress_save_data.h"
 #include "startup/text_cipher_settings.h"
 

@@ -10,7 +10,7 @@
 #include "app/loopback_publisher.h"
 #include "app/map_writer.h"
 #include "app/play_options.h"
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 

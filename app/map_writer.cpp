@@ -4,9 +4,9 @@
 #include <limits>
 #include <sstream>
 
-#include "engine/collider.h"
-#include "engine/debug_draw.h"
-#include "engine/game_object.h"
+#include "engine/diagnostics/debug_draw.h"
+#include "engine/objects/game_object.h"
+#include "engine/physics/collider.h"
 #include "gameplay/room_manager.h"
 #include "interaction/rotating_door.h"
 #include "monsters/ambush_monster_controller.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/bounds.h"
-#include "engine/vector3.h"
+#include "engine/maths/bounds.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "content/face_monster_template.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/physics_world.h"
-#include "engine/raycast_hit.h"
-#include "engine/sphere_collider.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/physics/sphere_collider.h"
 #include "gameplay/layers.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/face_monster_ai_controller.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Application;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/screen.h"
+#include "engine/widgets/screen.h"
 
 namespace wendrimar {
 

@@ -6,10 +6,10 @@
 #include <limits>
 
 #include "app/script_runner_support.h"
-#include "engine/whole_number.h"
-#include "engine/number_format.h"
-#include "engine/trace.h"
-#include "engine/ui_driver.h"
+#include "engine/diagnostics/trace.h"
+#include "engine/files/number_format.h"
+#include "engine/files/whole_number.h"
+#include "engine/widgets/ui_driver.h"
 #include "gameplay/gameplay_manager.h"
 #include "sdk/simulated_mediation_sdk.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/script_command.h"
-#include "engine/application.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/application.h"
+#include "engine/objects/ref.h"
 
 namespace wendrimar {
 

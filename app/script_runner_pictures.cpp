@@ -1,9 +1,9 @@
 // `expect picture`: what an interface image shows, by the name of its sprite (a downloaded
 // picture is named after its file in the data folder).
 #include "app/script_runner.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/ui_driver.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/ui_driver.h"
 
 namespace wendrimar {
 

@@ -6,8 +6,8 @@
 #include "app/object_pattern.h"
 #include "app/script_runner.h"
 #include "app/script_runner_support.h"
-#include "engine/game_object.h"
-#include "engine/number_format.h"
+#include "engine/files/number_format.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/player_move_controller.h"
 
 namespace wendrimar {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/script_runner.h"
-#include "engine/number_format.h"
-#include "engine/web_client.h"
+#include "engine/files/number_format.h"
+#include "engine/web/web_client.h"
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_consent_sdk.h"
 #include "sdk/simulated_cross_promo.h"

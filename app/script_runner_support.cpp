@@ -3,9 +3,9 @@
 #include <climits>
 #include <cstdlib>
 
-#include "engine/application.h"
-#include "engine/number_format.h"
-#include "engine/preferences.h"
+#include "engine/files/number_format.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
 #include "gameplay/gameplay_manager.h"
 
 namespace wendrimar::script_support {

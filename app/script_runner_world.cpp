@@ -1,6 +1,6 @@
 // What the player carries and where the player hides, for the script's expectations.
 #include "app/script_runner.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/player_simple_inventory.h"
 #include "interaction/hide_in_closet_controller.h"
 

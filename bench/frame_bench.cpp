@@ -2,7 +2,7 @@
 // nanoseconds per idle component and per waiting routine per frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace {
 

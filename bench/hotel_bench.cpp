@@ -21,9 +21,9 @@
 #include "app/script_runner.h"
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/navigation_system.h"
+#include "engine/files/file_store.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/objects/application.h"
 #include "support/fresh_folder.h"
 #include "support/timed_play.h"
 

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "content/scene_catalog.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/nav_mesh.h"
-#include "engine/nav_mesh_builder.h"
-#include "engine/navigation_system.h"
-#include "engine/transform.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_builder.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <chrono>
 
 #include "content/scene_catalog.h"
-#include "engine/application.h"
-#include "engine/box_collider.h"
-#include "engine/bullet_reference_world.h"
-#include "engine/capsule_collider.h"
-#include "engine/game_object.h"
-#include "engine/physics_world.h"
-#include "engine/rigidbody.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/bullet_reference_world.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 
 namespace {
 

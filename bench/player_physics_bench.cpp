@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "gameplay/layers.h"
 #include "content/player_template.h"
-#include "engine/application.h"
-#include "engine/box_collider.h"
-#include "engine/physics_world.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "gameplay/layers.h"
 
 namespace {
 

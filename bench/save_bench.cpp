@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "content/scene_catalog.h"
-#include "engine/application.h"
-#include "engine/file_store.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
 #include "gameplay/gameplay_manager.h"
 #include "support/fresh_folder.h"
 

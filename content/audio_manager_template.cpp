@@ -2,9 +2,9 @@
 
 #include "content/game_mixer.h"
 #include "content/sound_table.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "ui/audio_manager.h"
 #include "ui/audio_sfx_player.h"
 

@@ -4,8 +4,8 @@
 
 #include "content/hotel_layout.h"
 #include "content/scene_catalog.h"
-#include "engine/application.h"
-#include "engine/file_store.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 

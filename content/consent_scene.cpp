@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/audio_manager_template.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "publishing/player_dawla_getter.h"
 #include "startup/consent_manager_ios_att.h"
 #include "startup/consents_manager.h"

@@ -1,7 +1,7 @@
 #include "content/cross_promo_analytics_systems.h"
 
-#include "engine/application.h"
-#include "engine/game_object.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "publishing/app_analytics_manager.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/players_seg_logic.h"

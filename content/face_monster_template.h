@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
 
 namespace engine {
 class Application;

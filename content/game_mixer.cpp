@@ -1,8 +1,8 @@
 #include "content/game_mixer.h"
 
-#include "engine/application.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 

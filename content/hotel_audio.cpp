@@ -4,8 +4,8 @@
 #include "content/game_mixer.h"
 #include "content/hotel_layout.h"
 #include "content/hotel_music.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
 

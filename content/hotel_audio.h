@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Application;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/mathf.h"
+#include "engine/maths/mathf.h"
 
 namespace wendrimar {
 

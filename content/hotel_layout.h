@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/bounds.h"
-#include "engine/vector3.h"
+#include "engine/maths/bounds.h"
+#include "engine/maths/vector3.h"
 
 namespace wendrimar {
 

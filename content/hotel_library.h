@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
 
 namespace engine {
 class Application;

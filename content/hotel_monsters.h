@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/hotel_layout.h"
-#include "engine/ref.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Application;

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "content/sound_table.h"
-#include "engine/audio_clip.h"
-#include "engine/sprite.h"
-#include "engine/vector3.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/maths/vector3.h"
+#include "engine/widgets/sprite.h"
 
 namespace engine {
 class Application;

@@ -1,8 +1,8 @@
 #include "content/hotel_navigation.h"
 
-#include "engine/application.h"
-#include "engine/layer_mask.h"
-#include "engine/navigation_system.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/objects/application.h"
+#include "engine/objects/layer_mask.h"
 #include "gameplay/layers.h"
 
 namespace wendrimar {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Application;

@@ -1,9 +1,9 @@
 #include "content/hotel_settings.h"
 
 #include "content/settings_pop_up_template.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
 #include "ui/mobile_rig_btns_refs.h"
 #include "ui/settings_pop_up_manager.h"
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/light.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/light.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/light_power.h"
 #include "ui/mobile_rig_btns_refs.h"

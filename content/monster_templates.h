@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
 
 namespace engine {
 class Application;

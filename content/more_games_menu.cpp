@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/widgets.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/text.h"
 #include "publishing/more_g_btn_activator.h"
 #include "publishing/more_g_manager.h"
 #include "publishing/one_game_promo_manager.h"

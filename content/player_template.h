@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/vector3.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/maths/vector3.h"
 
 namespace engine {
 class Application;

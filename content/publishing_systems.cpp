@@ -1,7 +1,7 @@
 #include "content/publishing_systems.h"
 
-#include "engine/application.h"
-#include "engine/game_object.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "publishing/game_services_manager.h"
 #include "publishing/servers_synchronization_manager.h"
 

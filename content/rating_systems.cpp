@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/widgets.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "publishing/new_rating_manager.h"
 #include "publishing/rate_us_btn_manager.h"
 #include "ui/audio_manager.h"

@@ -1,8 +1,8 @@
 #include "content/run_manager_template.h"
 
 #include "content/widgets.h"
-#include "engine/application.h"
-#include "engine/button.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/big_library_set_pieces.h"

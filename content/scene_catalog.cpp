@@ -5,7 +5,7 @@
 #include "content/consent_scene.h"
 #include "content/gameplay_scene.h"
 #include "content/main_menu_scene.h"
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "gameplay/progress_save_data.h"
 #include "publishing/downloaded_pictures.h"
 

@@ -1,6 +1,6 @@
 #include "content/services_ads_starter.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "startup/mediation_ads_manager.h"
 #include "startup/mediation_ads_state_manager.h"
 

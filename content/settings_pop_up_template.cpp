@@ -2,10 +2,10 @@
 
 #include "content/privacy_widgets.h"
 #include "content/widgets.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/slider.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "ui/settings_pop_up_manager.h"
 
 namespace wendrimar {

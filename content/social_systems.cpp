@@ -1,9 +1,9 @@
 #include "content/social_systems.h"
 
 #include "content/widgets.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
 #include "publishing/social_media_btns.h"
 #include "publishing/social_media_manager.h"
 

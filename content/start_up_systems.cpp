@@ -1,6 +1,6 @@
 #include "content/start_up_systems.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "publishing/events_system_manager.h"
 #include "startup/after_consents_systems_initializers.h"
 

@@ -1,10 +1,10 @@
 #include "content/widgets.h"
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/slider.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 
 namespace wendrimar::widgets {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
 #include "interaction/key_cube_color.h"
 
 namespace engine {

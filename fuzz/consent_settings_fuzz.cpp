@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/json_record_reader.h"
+#include "engine/files/json_record_reader.h"
 #include "startup/custom_gdpr_pop_up_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

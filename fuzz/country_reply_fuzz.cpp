@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json_record_reader.h"
+#include "engine/files/json_record_reader.h"
 #include "publishing/player_dawla_getter.h"
 
 namespace {

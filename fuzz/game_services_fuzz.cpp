@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
 #include "sdk/simulated_game_services.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/nav_geometry.h"
-#include "engine/nav_mesh.h"
+#include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_mesh.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "engine/log.h"
-#include "engine/sqlite_preferences.h"
+#include "engine/diagnostics/log.h"
+#include "engine/files/sqlite_preferences.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 class GameObject;

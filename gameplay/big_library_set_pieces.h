@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 class AudioSource;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ref.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class GameObject;

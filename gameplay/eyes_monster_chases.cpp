@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/nav_mesh_agent.h"
-#include "engine/audio_source.h"
-#include "engine/particle_effect.h"
-#include "engine/rigidbody.h"
-#include "engine/transform.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/particle_effect.h"
+#include "engine/time/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"

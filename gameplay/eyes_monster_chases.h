@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 #include "gameplay/eyes_monster_chase_refs.h"
 
 namespace engine {

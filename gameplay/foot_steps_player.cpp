@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/single_instance.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
 #include "gameplay/player_move_controller.h"
 
 namespace wendrimar {

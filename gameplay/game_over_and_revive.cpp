@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/button.h"
+#include "engine/objects/game_object.h"
+#include "engine/files/preferences.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/rewarded_video_request.h"

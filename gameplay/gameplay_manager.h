@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/transform.h"
-#include "engine/vector3.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/transform.h"
+#include "engine/maths/vector3.h"
 #include "gameplay/eyes_monster_chase_refs.h"
 #include "gameplay/progress_save_data.h"
 

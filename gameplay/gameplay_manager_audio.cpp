@@ -1,7 +1,7 @@
 // Muting the whole game while a pop-up or an ad is up.
-#include "engine/application.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
 #include "gameplay/gameplay_manager.h"
 
 namespace wendrimar {

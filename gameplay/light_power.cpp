@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/color.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/preferences.h"
-#include "engine/text.h"
+#include "engine/files/preferences.h"
+#include "engine/maths/color.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "ui/mobile_rig_btns_refs.h"

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/sprite.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
+#include "engine/widgets/sprite.h"
 
 namespace engine {
 class AudioSource;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/game_object.h"
-#include "engine/ref.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/ref.h"
 
 namespace wendrimar {
 

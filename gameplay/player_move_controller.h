@@ -4,16 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation_curve.h"
-#include "engine/capsule_collider.h"
-#include "engine/collider.h"
-#include "engine/component.h"
-#include "engine/layer_mask.h"
-#include "engine/ref.h"
-#include "engine/rigidbody.h"
-#include "engine/transform.h"
-#include "engine/vector2.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector2.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/component.h"
+#include "engine/objects/layer_mask.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/time/animation_curve.h"
 
 namespace engine {
 class Application;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/single_instance.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
 #include "ui/build_log.h"
 
 namespace wendrimar {

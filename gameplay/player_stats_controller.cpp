@@ -1,8 +1,8 @@
 #include "gameplay/player_stats_controller.h"
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/slider.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/slider.h"
 #include "gameplay/player_move_controller.h"
 
 namespace wendrimar {

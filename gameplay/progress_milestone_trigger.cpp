@@ -1,7 +1,7 @@
 #include "gameplay/progress_milestone_trigger.h"
 
-#include "engine/collider.h"
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
+#include "engine/physics/collider.h"
 
 namespace wendrimar {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Collider;

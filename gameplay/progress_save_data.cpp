@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/bounds.h"
-#include "engine/json.h"
+#include "engine/files/json.h"
+#include "engine/maths/bounds.h"
 #include "gameplay/serializable_vector3.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/application.h"
-#include "engine/ref.h"
+#include "engine/objects/application.h"
+#include "engine/objects/ref.h"
 #include "startup/mediation_ads_manager.h"
 
 namespace wendrimar {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/collider.h"
-#include "engine/invoke_table.h"
-#include "engine/light.h"
-#include "engine/preferences.h"
+#include "engine/audio/audio_source.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/light.h"
+#include "engine/time/invoke_table.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "interaction/rotating_door.h"

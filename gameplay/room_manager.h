@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 class AudioSource;

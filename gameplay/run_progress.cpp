@@ -5,12 +5,12 @@
 #include <limits>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/game_object.h"
-#include "engine/invoke_table.h"
-#include "engine/preferences.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/invoke_table.h"
+#include "engine/files/preferences.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/bounds.h"
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/vector3.h"
+#include "engine/maths/bounds.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
+#include "engine/maths/vector3.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/progress_save_data.h"
 

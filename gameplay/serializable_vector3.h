@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/json.h"
-#include "engine/vector3.h"
+#include "engine/files/json.h"
+#include "engine/maths/vector3.h"
 
 namespace wendrimar {
 

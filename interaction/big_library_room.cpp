@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/invoke_table.h"
-#include "engine/single_instance.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/single_instance.h"
+#include "engine/time/invoke_table.h"
 #include "interaction/key_cube_find_helper.h"
 #include "interaction/pickable_key_cube.h"
 #include "ui/mobile_rig_btns_refs.h"

@@ -1,8 +1,8 @@
 #include "interaction/book_shelves.h"
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/invoke_table.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/invoke_table.h"
 
 namespace wendrimar {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class GameObject;

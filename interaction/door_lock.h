@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 #include "interaction/simple_interactable.h"
 
 namespace engine {

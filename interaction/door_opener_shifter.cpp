@@ -1,12 +1,12 @@
 #include "interaction/door_opener_shifter.h"
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/ease.h"
-#include "engine/game_object.h"
-#include "engine/highlight_effect.h"
-#include "engine/transform.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/highlight_effect.h"
+#include "engine/time/ease.h"
+#include "engine/time/tween_manager.h"
 
 namespace wendrimar {
 

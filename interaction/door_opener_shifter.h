@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
 #include "interaction/simple_interactable.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/highlight_effect.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/highlight_effect.h"
 #include "gameplay/player_simple_inventory.h"
 #include "interaction/rotating_door.h"
 

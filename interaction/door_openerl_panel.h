@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/ref.h"
 #include "interaction/key_cube_color.h"
 #include "interaction/simple_interactable.h"
 

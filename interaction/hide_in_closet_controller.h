@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 #include "interaction/simple_interactable.h"
 
 namespace engine {

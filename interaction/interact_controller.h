@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/maths/vector3.h"
+#include "engine/objects/component.h"
+#include "engine/objects/layer_mask.h"
+#include "engine/objects/ref.h"
 #include "gameplay/layers.h"
-#include "engine/component.h"
-#include "engine/layer_mask.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
 
 namespace engine {
 class Application;

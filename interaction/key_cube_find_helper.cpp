@@ -1,11 +1,11 @@
 #include "interaction/key_cube_find_helper.h"
 
-#include "engine/application.h"
-#include "engine/ease.h"
-#include "engine/game_object.h"
-#include "engine/invoke_table.h"
-#include "engine/transform.h"
-#include "engine/tween_manager.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/time/ease.h"
+#include "engine/time/invoke_table.h"
+#include "engine/time/tween_manager.h"
 #include "interaction/big_library_room.h"
 #include "startup/mediation_ads_manager.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 class Animator;

@@ -1,6 +1,6 @@
 #include "interaction/pickable_gold_coin.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "gameplay/gameplay_manager.h"
 
 namespace wendrimar {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/event.h"
+#include "engine/objects/event.h"
 #include "interaction/pickable_item.h"
 
 namespace wendrimar {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/collider.h"
-#include "engine/highlight_effect.h"
-#include "engine/renderer.h"
+#include "engine/objects/application.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/highlight_effect.h"
+#include "engine/scene/renderer.h"
 
 namespace wendrimar {
 

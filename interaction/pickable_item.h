@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ref.h"
+#include "engine/objects/ref.h"
 #include "interaction/simple_interactable.h"
 
 namespace engine {

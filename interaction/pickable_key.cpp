@@ -1,6 +1,6 @@
 #include "interaction/pickable_key.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "gameplay/player_simple_inventory.h"
 
 namespace wendrimar {

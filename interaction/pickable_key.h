@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/event.h"
+#include "engine/objects/event.h"
 #include "gameplay/item_data.h"
 #include "interaction/pickable_item.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ref.h"
+#include "engine/objects/ref.h"
 #include "interaction/key_cube_color.h"
 #include "interaction/pickable_item.h"
 

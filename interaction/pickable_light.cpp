@@ -1,9 +1,9 @@
 #include "interaction/pickable_light.h"
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
-#include "engine/random.h"
+#include "engine/files/preferences.h"
+#include "engine/maths/random.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
 
 namespace wendrimar {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
 #include "interaction/pickable_item.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "interaction/room_door.h"
 
-#include "engine/collider.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
+#include "engine/objects/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/widgets/text.h"
 #include "interaction/rotating_door.h"
 
 namespace wendrimar {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Collider;

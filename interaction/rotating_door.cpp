@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/collider.h"
-#include "engine/invoke_table.h"
-#include "engine/transform.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/time/invoke_table.h"
+#include "engine/time/tween_manager.h"
 #include "gameplay/room_manager.h"
 #include "ui/tuto_tips_ui_manager.h"
 

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/tween.h"
-#include "engine/vector3.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
+#include "engine/time/tween.h"
 #include "interaction/simple_interactable.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "interaction/shelf_coin_spawner.h"
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 
 namespace wendrimar {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 class Application;

@@ -1,6 +1,6 @@
 #include "interaction/simple_interactable.h"
 
-#include "engine/game_object.h"
+#include "engine/objects/game_object.h"
 
 namespace wendrimar {
 

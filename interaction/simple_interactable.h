@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/objects/component.h"
 #include "gameplay/layers.h"
-#include "engine/component.h"
 
 namespace wendrimar {
 

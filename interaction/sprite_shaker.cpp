@@ -1,7 +1,7 @@
 #include "interaction/sprite_shaker.h"
 
-#include "engine/application.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/transform.h"
 
 namespace wendrimar {
 

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/color.h"
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/material.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/texture.h"
-#include "engine/tween.h"
+#include "engine/maths/color.h"
+#include "engine/media/texture.h"
+#include "engine/objects/component.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
+#include "engine/scene/material.h"
+#include "engine/time/routine.h"
+#include "engine/time/tween.h"
 
 namespace engine {
 class AudioSource;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/layer_mask.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/layer_mask.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 #include "monsters/face_monster_anim_state.h"
 #include "monsters/face_monster_state.h"
 

@@ -1,6 +1,6 @@
 #include "monsters/footstep_detector.h"
 
-#include "engine/invoke_table.h"
+#include "engine/time/invoke_table.h"
 #include "monsters/face_monster_ai_controller.h"
 
 namespace wendrimar {

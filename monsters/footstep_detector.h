@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
 
 namespace wendrimar {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/renderer.h"
-#include "engine/transform.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/renderer.h"
+#include "engine/time/tween_manager.h"
 
 namespace wendrimar {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/collider.h"
-#include "engine/feedback_player.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/feedback_player.h"
+#include "engine/time/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/json.h"
+#include "engine/files/json.h"
 #include "publishing/ads_meta_data.h"
 #include "publishing/app_open_ads_meta_data.h"
 #include "publishing/cross_promo_meta_data.h"

@@ -1,7 +1,7 @@
 #include "publishing/all_games_data.h"
 
-#include "engine/bare_file_name.h"
-#include "engine/json_record_reader.h"
+#include "engine/files/bare_file_name.h"
+#include "engine/files/json_record_reader.h"
 
 namespace wendrimar {
 

@@ -1,8 +1,8 @@
 #include "publishing/cross_promo_manager.h"
 
-#include "engine/application.h"
-#include "engine/ref.h"
-#include "engine/single_instance.h"
+#include "engine/objects/application.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/single_instance.h"
 #include "publishing/cross_promo_meta_data.h"
 #include "sdk/simulated_cross_promo.h"
 

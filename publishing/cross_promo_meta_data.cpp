@@ -1,6 +1,6 @@
 #include "publishing/cross_promo_meta_data.h"
 
-#include "engine/json_record_reader.h"
+#include "engine/files/json_record_reader.h"
 
 namespace wendrimar {
 

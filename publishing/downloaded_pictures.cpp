@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
 #include "startup/remote_origin.h"
 
 namespace wendrimar {

@@ -2,11 +2,11 @@
 // events_system_manager_dispatch.cpp.
 #include "publishing/events_system_manager.h"
 
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/invoke_table.h"
-#include "engine/single_instance.h"
-#include "engine/web_client.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
+#include "engine/time/invoke_table.h"
+#include "engine/web/web_client.h"
 #include "publishing/player_dawla_getter.h"
 #include "startup/consents_manager.h"
 #include "startup/remote_origin.h"

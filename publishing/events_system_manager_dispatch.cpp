@@ -1,6 +1,6 @@
 // Hands the document's sections to their managers, or tells every manager that none will come.
 // The two orders differ (the mediation ads state comes second on failure); both are fixed.
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/events_system_manager.h"
 #include "publishing/more_g_manager.h"

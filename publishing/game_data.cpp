@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/json_record_reader.h"
+#include "engine/files/json_record_reader.h"
 
 namespace wendrimar {
 

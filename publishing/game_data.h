@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/json.h"
+#include "engine/files/json.h"
 
 namespace wendrimar {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/ref.h"
-#include "engine/single_instance.h"
+#include "engine/objects/application.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/single_instance.h"
 #include "sdk/sdk_services.h"
 
 namespace wendrimar {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "sdk/simulated_game_services.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "publishing/ip_country_record.h"
 
-#include "engine/json.h"
-#include "engine/json_record_reader.h"
+#include "engine/files/json.h"
+#include "engine/files/json_record_reader.h"
 
 namespace wendrimar {
 

@@ -1,10 +1,10 @@
 #include "publishing/more_g_btn_activator.h"
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/invoke_table.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/invoke_table.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "publishing/more_g_manager.h"
 #include "ui/audio_manager.h"
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Button;

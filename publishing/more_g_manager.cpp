@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "engine/application.h"
-#include "engine/bare_file_name.h"
-#include "engine/file_store.h"
-#include "engine/invoke_table.h"
-#include "engine/single_instance.h"
-#include "engine/web_client.h"
+#include "engine/files/bare_file_name.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
+#include "engine/time/invoke_table.h"
+#include "engine/web/web_client.h"
 #include "publishing/downloaded_pictures.h"
 #include "startup/remote_origin.h"
 

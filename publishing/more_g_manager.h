@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/time/routine.h"
 #include "publishing/all_games_data.h"
 #include "publishing/more_g_manager_meta_data.h"
 

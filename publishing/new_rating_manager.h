@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/sprite.h"
+#include "engine/objects/component.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
+#include "engine/widgets/sprite.h"
 #include "publishing/rating_manager_meta_data.h"
 #include "publishing/rating_request_types.h"
 #include "sdk/simulated_review_manager.h"

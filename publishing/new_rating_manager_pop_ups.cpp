@@ -1,9 +1,9 @@
 // The rating manager's own pop-ups: the five stars and the two begging pop-ups (one per store).
 #include <algorithm>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/image.h"
 #include "publishing/new_rating_manager.h"
 #include "startup/mediation_ads_manager.h"
 

@@ -1,7 +1,7 @@
 // The rating manager's clocks: the playtime counter and the store's in-app review steps.
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "publishing/new_rating_manager.h"
 
 namespace wendrimar {

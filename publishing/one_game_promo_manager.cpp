@@ -1,9 +1,9 @@
 #include "publishing/one_game_promo_manager.h"
 
-#include "engine/application.h"
-#include "engine/invoke_table.h"
-#include "engine/single_instance.h"
-#include "engine/web_client.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
+#include "engine/time/invoke_table.h"
+#include "engine/web/web_client.h"
 #include "publishing/downloaded_pictures.h"
 
 namespace wendrimar {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/time/routine.h"
 #include "publishing/one_game_promo_meta_data.h"
 
 namespace engine {

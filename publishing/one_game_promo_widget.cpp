@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/load_sprite_from_file.h"
-#include "engine/text.h"
+#include "engine/media/load_sprite_from_file.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "publishing/one_game_promo_manager.h"
 
 namespace wendrimar {

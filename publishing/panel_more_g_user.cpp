@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/invoke_table.h"
-#include "engine/load_sprite_from_file.h"
-#include "engine/random.h"
+#include "engine/maths/random.h"
+#include "engine/media/load_sprite_from_file.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/invoke_table.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "publishing/downloaded_pictures.h"
 #include "publishing/more_g_manager.h"
 #include "startup/mediation_ads_manager.h"

@@ -2,10 +2,10 @@
 
 #include <arpa/inet.h>
 
-#include "engine/application.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
-#include "engine/web_client.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
+#include "engine/web/web_client.h"
 #include "startup/remote_origin.h"
 
 namespace wendrimar {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/time/routine.h"
 #include "publishing/ip_country_record.h"
 
 namespace engine {

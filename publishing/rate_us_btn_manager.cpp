@@ -1,9 +1,9 @@
 #include "publishing/rate_us_btn_manager.h"
 
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/invoke_table.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/invoke_table.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "publishing/new_rating_manager.h"
 
 namespace wendrimar {

@@ -1,6 +1,6 @@
 #include "publishing/remote_special_game_flags.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 

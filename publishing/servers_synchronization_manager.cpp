@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/single_instance.h"
 #include "sdk/sdk_services.h"
 
 namespace wendrimar {

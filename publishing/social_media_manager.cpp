@@ -1,7 +1,7 @@
 #include "publishing/social_media_manager.h"
 
-#include "engine/application.h"
-#include "engine/single_instance.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
 
 namespace wendrimar {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/objects/component.h"
 #include "publishing/social_media_meta_data.h"
 
 namespace engine {

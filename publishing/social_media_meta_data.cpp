@@ -1,6 +1,6 @@
 #include "publishing/social_media_meta_data.h"
 
-#include "engine/json_record_reader.h"
+#include "engine/files/json_record_reader.h"
 
 namespace wendrimar {
 

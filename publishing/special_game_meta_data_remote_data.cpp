@@ -1,6 +1,6 @@
 #include "publishing/special_game_meta_data_remote_data.h"
 
-#include "engine/json_record_reader.h"
+#include "engine/files/json_record_reader.h"
 
 namespace wendrimar {
 

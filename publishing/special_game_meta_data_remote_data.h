@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/json.h"
+#include "engine/files/json.h"
 
 namespace wendrimar {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/event.h"
+#include "engine/objects/ref.h"
 #include "sdk/mediation_types.h"
 
 namespace engine {

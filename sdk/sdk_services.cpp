@@ -1,6 +1,6 @@
 #include "sdk/sdk_services.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "sdk/simulated_analytics.h"
 
 namespace sdk {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/time.h"
+#include "engine/objects/application.h"
+#include "engine/time/time.h"
 
 namespace sdk {
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/post_queue.h"
+#include "engine/time/post_queue.h"
 
 namespace engine {
 class Application;

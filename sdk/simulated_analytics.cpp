@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/json.h"
+#include "engine/files/file_store.h"
+#include "engine/files/json.h"
+#include "engine/objects/application.h"
 #include "sdk/sdk_services.h"
 
 namespace sdk {

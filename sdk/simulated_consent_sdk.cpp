@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "sdk/sdk_thread.h"
 
 namespace sdk {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "sdk/sdk_thread.h"
 
 namespace sdk {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/json.h"
+#include "engine/files/file_store.h"
+#include "engine/files/json.h"
+#include "engine/objects/application.h"
 
 namespace sdk {
 

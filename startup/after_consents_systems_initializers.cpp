@@ -1,8 +1,8 @@
 #include "startup/after_consents_systems_initializers.h"
 
-#include "engine/application.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
 #include "publishing/events_system_manager.h"
 #include "sdk/sdk_services.h"
 #include "ui/main_menu_ui_manager.h"

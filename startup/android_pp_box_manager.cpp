@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/application.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
 
 namespace wendrimar {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/ref.h"
 #include "startup/custom_gdpr_pop_up_settings.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "startup/consent_manager_ios_att.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "sdk/simulated_tracking_prompt.h"
 
 namespace wendrimar {

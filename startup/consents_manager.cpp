@@ -2,10 +2,10 @@
 // consents_manager_pop_up.cpp.
 #include "startup/consents_manager.h"
 
-#include "engine/application.h"
-#include "engine/json_record_reader.h"
-#include "engine/single_instance.h"
-#include "engine/web_client.h"
+#include "engine/files/json_record_reader.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
+#include "engine/web/web_client.h"
 #include "startup/consent_manager_ios_att.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/remote_origin.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/button.h"
-#include "engine/color.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/text.h"
+#include "engine/maths/color.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "startup/custom_gdpr_pop_up_settings.h"
 
 namespace engine {

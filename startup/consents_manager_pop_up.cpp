@@ -1,5 +1,5 @@
 // The custom consent pop-up: its texts, the two styles, the toggles and the privacy link.
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "sdk/sdk_services.h"
 #include "startup/consents_manager.h"
 #include "ui/audio_manager.h"

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <optional>
 
-#include "engine/json_record_reader.h"
-#include "engine/web_client.h"
+#include "engine/files/json_record_reader.h"
+#include "engine/web/web_client.h"
 
 namespace wendrimar {
 

@@ -4,9 +4,9 @@
 
 #include <exception>
 
-#include "engine/application.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
 #include "publishing/app_open_ads_meta_data.h"
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/text_cipher_settings.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/local_clock.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/time/local_clock.h"
+#include "engine/time/routine.h"
 #include "sdk/direct_ad_types.h"
 #include "sdk/simulated_consent_sdk.h"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "sdk/direct_app_open_ad.h"
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/direct_ads_manager.h"

@@ -1,7 +1,7 @@
 // The direct network's banner, when the ads section gives the banner to this network.
 #include <string>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "sdk/direct_banner_view.h"
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/direct_ads_manager.h"

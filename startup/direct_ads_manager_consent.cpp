@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/application.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/consents_manager.h"
 #include "startup/direct_ads_manager.h"

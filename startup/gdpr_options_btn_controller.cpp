@@ -1,7 +1,7 @@
 #include "startup/gdpr_options_btn_controller.h"
 
-#include "engine/application.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
 #include "startup/direct_ads_manager.h"
 
 namespace wendrimar {

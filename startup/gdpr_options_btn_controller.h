@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/button.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/ref.h"
+#include "engine/widgets/button.h"
 #include "sdk/simulated_consent_sdk.h"
 
 namespace wendrimar {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/single_instance.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
 
 namespace wendrimar {
 

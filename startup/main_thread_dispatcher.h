@@ -9,9 +9,9 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 
 namespace engine {
 class Application;

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/application.h"
-#include "engine/invoke_table.h"
-#include "engine/single_instance.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
+#include "engine/time/invoke_table.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_state_manager.h"
 #include "startup/text_cipher_settings.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
 #include "sdk/mediation_sdk.h"
 #include "sdk/mediation_types.h"
 #include "startup/rewarded_outcome.h"

@@ -1,7 +1,7 @@
 // Interstitials: the request, the cooldown and the SDK's interstitial reports.
 #include <utility>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "startup/mediation_ads_manager.h"
 
 namespace wendrimar {

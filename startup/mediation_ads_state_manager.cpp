@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/invoke_table.h"
-#include "engine/number_format.h"
-#include "engine/preferences.h"
-#include "engine/screen.h"
-#include "engine/single_instance.h"
+#include "engine/files/number_format.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/single_instance.h"
+#include "engine/time/invoke_table.h"
+#include "engine/widgets/screen.h"
 #include "publishing/ads_meta_data.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"

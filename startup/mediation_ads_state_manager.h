@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "engine/objects/component.h"
+#include "engine/time/routine.h"
 #include "sdk/mediation_types.h"
 #include "startup/banner_ad_provider.h"
 

@@ -1,6 +1,6 @@
 #include "startup/privacy_policy_btn.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "startup/consents_manager.h"
 #include "ui/audio_manager.h"
 

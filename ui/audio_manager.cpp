@@ -1,12 +1,12 @@
 #include "ui/audio_manager.h"
 
-#include "engine/application.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
-#include "engine/transform.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/single_instance.h"
+#include "engine/objects/transform.h"
 #include "ui/audio_sfx_player.h"
 
 namespace wendrimar {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
 #include "ui/audio_clip_pack.h"
 
 namespace engine {

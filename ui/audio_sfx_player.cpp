@@ -1,8 +1,8 @@
 #include "ui/audio_sfx_player.h"
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/invoke_table.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/time/invoke_table.h"
 
 namespace wendrimar {
 

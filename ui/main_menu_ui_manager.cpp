@@ -2,14 +2,14 @@
 
 #include <string_view>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
-#include "engine/single_instance.h"
-#include "engine/text.h"
-#include "engine/video_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/files/preferences.h"
+#include "engine/media/video_player.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/single_instance.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/progress_save_data.h"
 #include "publishing/game_services_manager.h"

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/button.h"
-#include "engine/component.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
-#include "engine/text.h"
+#include "engine/objects/component.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/ref.h"
+#include "engine/time/routine.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 
 namespace engine {
 class Application;

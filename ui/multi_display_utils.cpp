@@ -1,6 +1,6 @@
 #include "ui/multi_display_utils.h"
 
-#include "engine/display.h"
+#include "engine/widgets/display.h"
 
 namespace wendrimar {
 

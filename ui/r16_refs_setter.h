@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class GameObject;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class AudioSource;

@@ -1,6 +1,6 @@
 #include "ui/r7_refs_setter.h"
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "gameplay/gameplay_manager.h"
 
 namespace wendrimar {

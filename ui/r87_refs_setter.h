@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
 #include "gameplay/eyes_monster_chase_refs.h"
 
 namespace engine {

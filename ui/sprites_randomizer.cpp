@@ -1,7 +1,7 @@
 #include "ui/sprites_randomizer.h"
 
-#include "engine/application.h"
-#include "engine/image.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/image.h"
 
 namespace wendrimar {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/sprite.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/widgets/sprite.h"
 
 namespace engine {
 class Image;

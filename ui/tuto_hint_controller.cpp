@@ -1,8 +1,8 @@
 #include "ui/tuto_hint_controller.h"
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "gameplay/player_move_controller.h"
 
 namespace wendrimar {

@@ -1,11 +1,11 @@
 #include "ui/tuto_tips_ui_manager.h"
 
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/single_instance.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/single_instance.h"
+#include "engine/scene/animator.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "publishing/new_rating_manager.h"
 
 namespace wendrimar {

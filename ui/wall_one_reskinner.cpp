@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/light.h"
-#include "engine/renderer.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/light.h"
+#include "engine/scene/renderer.h"
 
 namespace wendrimar {
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/material.h"
-#include "engine/ref.h"
+#include "engine/objects/component.h"
+#include "engine/objects/ref.h"
+#include "engine/scene/material.h"
 #include "ui/wall_one_color.h"
 
 namespace engine {

@@ -12,10 +12,10 @@
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "content/checkpoint_start.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/ref.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/transform.h"
 #include "gameplay/gameplay_manager.h"
 
 namespace wendrimar::bench {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/game_runner.h"
-#include "engine/context.h"
+#include "engine/objects/context.h"
 #include "engine/temp_folder.h"
 #include "startup/text_cipher_settings.h"
 #include "startup/text_decryptor.h"

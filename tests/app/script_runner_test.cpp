@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/script_parser.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/scene/renderer.h"
+#include "engine/widgets/button.h"
 #include "support/run_test_scene.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/renderer.h"
 
 namespace wendrimar {
 namespace {

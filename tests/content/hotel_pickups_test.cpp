@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
-#include "gameplay/layers.h"
 #include "content/scene_catalog.h"
-#include "engine/application.h"
-#include "engine/box_collider.h"
-#include "engine/physics_world.h"
-#include "engine/raycast_hit.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/raycast_hit.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/layers.h"
 #include "gameplay/room_manager.h"
 #include "interaction/door_lock.h"
 #include "interaction/hide_in_closet_controller.h"

@@ -1,4 +1,4 @@
-#include "engine/animation_curve.h"
+#include "engine/time/animation_curve.h"
 
 #include <gtest/gtest.h>
 

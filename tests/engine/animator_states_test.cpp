@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/invoke_table.h"
+#include "engine/objects/application.h"
+#include "engine/scene/animator.h"
+#include "engine/time/invoke_table.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/animator.h"
+#include "engine/scene/animator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace engine {
 namespace {

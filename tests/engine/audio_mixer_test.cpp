@@ -1,11 +1,11 @@
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/log.h"
-#include "engine/trace.h"
+#include "engine/diagnostics/log.h"
+#include "engine/diagnostics/trace.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/audio_source.h"
+#include "engine/audio/audio_source.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/objects/application.h"
 #include "support/frames.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "engine/camera.h"
+#include "engine/scene/camera.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/application.h"
-#include "engine/mathf.h"
+#include "engine/maths/mathf.h"
+#include "engine/objects/application.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/context.h"
+#include "engine/objects/context.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A second file with a private type of the same name as context_test.cpp's: the application
 // context must keep the two apart.
-#include "engine/context.h"
+#include "engine/objects/context.h"
 
 namespace engine::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/data_folder.h"
+#include "engine/files/data_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "engine/debug_draw.h"
+#include "engine/diagnostics/debug_draw.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace engine {
 namespace {

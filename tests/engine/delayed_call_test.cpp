@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/invoke_table.h"
+#include "engine/time/invoke_table.h"
 #include "engine_test_support.h"
 #include "support/frames.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace engine::testing {
 

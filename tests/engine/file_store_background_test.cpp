@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_store.h"
+#include "engine/files/file_store.h"
 #include "engine/temp_folder.h"
 
 namespace engine {

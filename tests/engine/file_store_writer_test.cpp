@@ -1,4 +1,4 @@
-#include "engine/file_store_writer.h"
+#include "engine/files/file_store_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics_world.h"
+#include "engine/physics/physics_world.h"
 #include "engine_test_support.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "engine/material.h"
+#include "engine/scene/material.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/quaternion.h"
-#include "engine/random.h"
+#include "engine/maths/quaternion.h"
+#include "engine/maths/random.h"
 
 namespace engine {
 namespace {

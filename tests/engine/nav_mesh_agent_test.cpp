@@ -1,4 +1,4 @@
-#include "engine/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_agent.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/navigation_system.h"
-#include "engine/quaternion.h"
+#include "engine/maths/quaternion.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine_test_support.h"
 #include "nav_test_scene.h"
 #include "support/frames.h"

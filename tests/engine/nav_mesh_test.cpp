@@ -1,4 +1,4 @@
-#include "engine/nav_mesh.h"
+#include "engine/navigation/nav_mesh.h"
 
 #include <DetourNavMesh.h>
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/nav_geometry.h"
-#include "engine/nav_mesh_builder.h"
+#include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_mesh_builder.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/application.h"
-#include "engine/box_collider.h"
-#include "engine/navigation_system.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/objects/application.h"
+#include "engine/physics/box_collider.h"
 
 namespace engine::testing {
 

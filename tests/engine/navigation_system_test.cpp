@@ -1,4 +1,4 @@
-#include "engine/navigation_system.h"
+#include "engine/navigation/navigation_system.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_store.h"
-#include "engine/quaternion.h"
-#include "engine/rigidbody.h"
+#include "engine/files/file_store.h"
+#include "engine/maths/quaternion.h"
+#include "engine/physics/rigidbody.h"
 #include "engine_test_support.h"
 #include "nav_test_scene.h"
 #include "temp_folder.h"

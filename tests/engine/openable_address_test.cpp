@@ -1,10 +1,10 @@
-#include "engine/openable_address.h"
+#include "engine/web/openable_address.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/particle_effect.h"
-#include "engine/renderer.h"
+#include "engine/objects/application.h"
+#include "engine/scene/particle_effect.h"
+#include "engine/scene/renderer.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/debug_draw.h"
+#include "engine/diagnostics/debug_draw.h"
 
 #include <cmath>
 #include <optional>

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/bullet_world_shape.h"
+#include "engine/physics/bullet_world_shape.h"
 
 namespace engine::detail {
 namespace {

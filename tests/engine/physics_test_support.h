@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/box_collider.h"
-#include "engine/capsule_collider.h"
-#include "engine/collision.h"
-#include "engine/physics_world.h"
-#include "engine/rigidbody.h"
-#include "engine/sphere_collider.h"
+#include "engine/objects/application.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace engine::testing {
 

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <string>
 
-#include "engine/bare_file_name.h"
-#include "engine/file_store.h"
-#include "engine/load_sprite_from_file.h"
-#include "engine/log.h"
-#include "engine/picture_decoder.h"
-#include "engine/picture_encoder.h"
+#include "engine/diagnostics/log.h"
+#include "engine/files/bare_file_name.h"
+#include "engine/files/file_store.h"
+#include "engine/media/load_sprite_from_file.h"
+#include "engine/media/picture_decoder.h"
+#include "engine/media/picture_encoder.h"
+#include "engine/media/texture.h"
 #include "engine/temp_folder.h"
-#include "engine/texture.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <limits>
 #include <memory>
 
-#include "engine/memory_preferences.h"
-#include "engine/sqlite_preferences.h"
+#include "engine/files/memory_preferences.h"
+#include "engine/files/sqlite_preferences.h"
 #include "engine/temp_folder.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/single_instance.h"
+#include "engine/objects/single_instance.h"
 #include "engine_test_support.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "engine/screen.h"
+#include "engine/widgets/screen.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/camera.h"
+#include "engine/objects/application.h"
+#include "engine/scene/camera.h"
 
 namespace engine {
 namespace {

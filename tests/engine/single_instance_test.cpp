@@ -1,4 +1,4 @@
-#include "engine/single_instance.h"
+#include "engine/objects/single_instance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/sqlite_preferences.h"
+#include "engine/files/sqlite_preferences.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

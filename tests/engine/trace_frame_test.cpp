@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/component.h"
+#include "engine/objects/application.h"
+#include "engine/objects/component.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/tween_manager.h"
+#include "engine/objects/application.h"
+#include "engine/time/tween_manager.h"
 #include "support/frames.h"
 
 namespace engine {

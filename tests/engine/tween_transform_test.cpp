@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/animation_curve.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/tween_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/time/animation_curve.h"
+#include "engine/time/tween_manager.h"
 #include "support/frames.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "engine/ui_driver.h"
+#include "engine/widgets/ui_driver.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/slider.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 
 namespace engine {
 namespace {

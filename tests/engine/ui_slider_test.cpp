@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/slider.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/slider.h"
 
 namespace engine {
 namespace {

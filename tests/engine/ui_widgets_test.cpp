@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/application.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/video_player.h"
+#include "engine/media/video_player.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "support/frames.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
-#include "engine/virtual_camera.h"
+#include "engine/scene/virtual_camera.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/camera_brain.h"
+#include "engine/objects/application.h"
+#include "engine/scene/camera_brain.h"
 #include "engine_test_support.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/web_client.h"
+#include "engine/web/web_client.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "engine/test_http_server.h"
 
 namespace engine {

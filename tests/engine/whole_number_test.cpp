@@ -1,4 +1,4 @@
-#include "engine/whole_number.h"
+#include "engine/files/whole_number.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
 #include "gameplay/player_move_controller.h"
 
 namespace wendrimar {

@@ -1,9 +1,9 @@
 // Muting for pop-ups, and the rewarded video that opens a locked door.
 #include <gtest/gtest.h>
 
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
-#include "engine/button.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/widgets/button.h"
 #include "gameplay_manager_test_support.h"
 
 namespace wendrimar::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gameplay/game_over_and_revive.h"
-#include "engine/button.h"
+#include "engine/widgets/button.h"
 #include "gameplay_manager_test_support.h"
 
 namespace wendrimar::testing {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager_test_support.h"
 
 namespace wendrimar {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/hotel_music.h"
-#include "engine/audio_source.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/audio/audio_source.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "gameplay_manager_test_support.h"
 
 namespace wendrimar::testing {

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/run_test_scene.h"
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
+#include "engine/files/file_store.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
@@ -18,8 +17,9 @@
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_manager.h"
-#include "ui/mobile_rig_btns_refs.h"
 #include "support/frames.h"
+#include "support/run_test_scene.h"
+#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 

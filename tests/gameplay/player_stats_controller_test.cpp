@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/slider.h"
+#include "engine/widgets/slider.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_test_world.h"
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "gameplay/layers.h"
 #include "content/player_template.h"
-#include "engine/box_collider.h"
-#include "engine/mathf.h"
-#include "engine/rigidbody.h"
+#include "engine/maths/mathf.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
 #include "gameplay/foot_steps_player.h"
+#include "gameplay/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_stats_controller.h"
 #include "support/frames.h"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "engine/application.h"
-#include "engine/ref.h"
-#include "engine/transform.h"
-#include "engine/vector3.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/application.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/transform.h"
 
 namespace engine {
 class Rigidbody;

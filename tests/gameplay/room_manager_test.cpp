@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/layers.h"
-#include "support/rooms_test_scene.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/box_collider.h"
-#include "engine/light.h"
-#include "engine/preferences.h"
-#include "engine/rigidbody.h"
+#include "engine/audio/audio_source.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/light.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/layers.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "interaction/rotating_door.h"
 #include "sdk/simulated_analytics.h"
 #include "support/frames.h"
+#include "support/rooms_test_scene.h"
 
 namespace wendrimar {
 namespace {

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "content/hotel_library.h"
-#include "support/rooms_test_scene.h"
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/particle_effect.h"
-#include "engine/transform.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/particle_effect.h"
 #include "gameplay/item_data.h"
 #include "gameplay/player_simple_inventory.h"
 #include "interaction/big_library_room.h"
@@ -23,8 +22,9 @@
 #include "interaction/pickable_key_cube.h"
 #include "interaction/rotating_door.h"
 #include "startup/mediation_ads_manager.h"
-#include "ui/mobile_rig_btns_refs.h"
 #include "support/frames.h"
+#include "support/rooms_test_scene.h"
+#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

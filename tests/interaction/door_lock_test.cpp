@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "support/rooms_test_scene.h"
-#include "engine/audio_source.h"
-#include "engine/button.h"
-#include "engine/renderer.h"
-#include "engine/text.h"
-#include "engine/transform.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/renderer.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "interaction/door_opener_shifter.h"
 #include "interaction/interact_controller.h"
 #include "interaction/rotating_door.h"
 #include "interaction/translating_door.h"
+#include "support/rooms_test_scene.h"
 #include "world_items_test_world.h"
 
 namespace wendrimar::testing {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/rigidbody.h"
+#include "engine/physics/rigidbody.h"
 #include "world_items_test_world.h"
 
 namespace wendrimar::testing {

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
 #include "interaction/sprite_shaker.h"
 

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/layers.h"
-#include "support/rooms_test_scene.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/box_collider.h"
-#include "engine/camera.h"
-#include "engine/text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/camera.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/layers.h"
 #include "interaction/rotating_door.h"
 #include "interaction/simple_interactable.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_manager.h"
-#include "ui/mobile_rig_btns_refs.h"
 #include "support/frames.h"
+#include "support/rooms_test_scene.h"
+#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/button.h"
-#include "engine/file_store.h"
+#include "engine/files/file_store.h"
+#include "engine/files/preferences.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "gameplay/progress_save_data.h"
-#include "engine/image.h"
-#include "engine/preferences.h"
-#include "engine/text.h"
 #include "monsters/monster_test_world.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_manager.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/audio_source.h"
-#include "engine/box_collider.h"
-#include "engine/collider.h"
-#include "engine/game_object.h"
-#include "engine/rigidbody.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/game_object.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/animator.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_test_world.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/particle_effect.h"
-#include "engine/text.h"
+#include "engine/scene/particle_effect.h"
+#include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager_test_support.h"
 #include "interaction/pickable_gold_coin.h"
 #include "interaction/pickable_item.h"

@@ -4,14 +4,14 @@
 
 #include <string>
 
+#include "engine/objects/application.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/widgets/text.h"
 #include "gameplay/layers.h"
-#include "support/rooms_test_scene.h"
-#include "engine/application.h"
-#include "engine/box_collider.h"
-#include "engine/rigidbody.h"
-#include "engine/text.h"
 #include "interaction/rotating_door.h"
 #include "support/frames.h"
+#include "support/rooms_test_scene.h"
 
 namespace wendrimar {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/maths/mathf.h"
+#include "engine/objects/application.h"
+#include "engine/physics/collider.h"
 #include "gameplay/layers.h"
-#include "support/rooms_test_scene.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/collider.h"
-#include "engine/mathf.h"
 #include "support/frames.h"
+#include "support/rooms_test_scene.h"
 
 namespace wendrimar {
 namespace {

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "content/game_mixer.h"
-#include "support/run_test_scene.h"
 #include "content/world_item_templates.h"
-#include "engine/application.h"
-#include "engine/capsule_collider.h"
-#include "engine/file_store.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
+#include "engine/files/file_store.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/physics/capsule_collider.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_simple_inventory.h"
@@ -20,8 +19,9 @@
 #include "interaction/pickable_key.h"
 #include "interaction/pickable_key_cube.h"
 #include "interaction/pickable_lighter.h"
-#include "ui/mobile_rig_btns_refs.h"
 #include "support/frames.h"
+#include "support/run_test_scene.h"
+#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "engine/audio_source.h"
-#include "engine/feedback_player.h"
-#include "engine/light.h"
 #include "content/world_item_templates.h"
-#include "engine/quaternion.h"
-#include "engine/random.h"
+#include "engine/audio/audio_source.h"
+#include "engine/maths/quaternion.h"
+#include "engine/maths/random.h"
+#include "engine/scene/feedback_player.h"
+#include "engine/scene/light.h"
 #include "interaction/hide_in_closet_controller.h"
 #include "monsters/monster_test_world.h"
 

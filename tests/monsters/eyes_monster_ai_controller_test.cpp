@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "content/world_item_templates.h"
-#include "engine/animator.h"
+#include "engine/files/preferences.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/feedback_player.h"
 #include "interaction/hide_in_closet_controller.h"
-#include "engine/collider.h"
-#include "engine/feedback_player.h"
-#include "engine/nav_mesh_agent.h"
-#include "engine/preferences.h"
 #include "monsters/monster_test_world.h"
 
 namespace wendrimar {

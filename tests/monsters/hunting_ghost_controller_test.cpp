@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animator.h"
-#include "engine/audio_source.h"
-#include "engine/feedback_player.h"
-#include "engine/renderer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/animator.h"
+#include "engine/scene/feedback_player.h"
+#include "engine/scene/renderer.h"
 #include "monsters/ghost_model_controller.h"
 #include "monsters/monster_test_world.h"
 

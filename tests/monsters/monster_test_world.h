@@ -3,22 +3,22 @@
 #include <functional>
 #include <string>
 
-#include "content/run_manager_template.h"
-#include "gameplay/layers.h"
 #include "content/hotel_navigation.h"
 #include "content/monster_templates.h"
 #include "content/player_template.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/box_collider.h"
-#include "engine/game_object.h"
-#include "engine/transform.h"
+#include "content/run_manager_template.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
+#include "engine/physics/box_collider.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
-#include "ui/mobile_rig_btns_refs.h"
 #include "support/frames.h"
+#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/cross_promo_analytics_systems.h"
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "publishing/players_seg_logic.h"
 #include "sdk/simulated_analytics.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/cross_promo_analytics_systems.h"
-#include "engine/application.h"
-#include "engine/web_client.h"
+#include "engine/objects/application.h"
+#include "engine/web/web_client.h"
 #include "gameplay/gameplay_manager_test_support.h"
 #include "publishing/cross_promo_meta_data.h"
 #include "publishing/events_system_manager.h"

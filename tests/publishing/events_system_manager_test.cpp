@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "content/consent_scene.h"
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/web_client.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
+#include "engine/web/web_client.h"
 #include "publishing/player_dawla_getter.h"
 #include "publishing/remote_special_game_flags.h"
 #include "publishing/remote_test_world.h"

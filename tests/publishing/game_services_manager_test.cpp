@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/game_object.h"
+#include "engine/files/file_store.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_game_services.h"
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/game_object.h"
-#include "engine/log.h"
+#include "engine/diagnostics/log.h"
+#include "engine/objects/game_object.h"
 #include "more_games_test_world.h"
 #include "publishing/downloaded_pictures.h"
 

@@ -10,12 +10,12 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/application.h"
-#include "engine/file_store.h"
-#include "engine/game_object.h"
-#include "engine/picture_encoder.h"
+#include "engine/files/file_store.h"
+#include "engine/media/picture_encoder.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "engine/test_http_server.h"
-#include "engine/web_client.h"
+#include "engine/web/web_client.h"
 #include "more_games_test_world.h"
 #include "publishing/downloaded_pictures.h"
 #include "publishing/more_g_manager.h"

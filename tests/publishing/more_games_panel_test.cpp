@@ -5,11 +5,11 @@
 #include <set>
 
 #include "content/more_games_menu.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/random.h"
-#include "engine/ui_driver.h"
+#include "engine/maths/random.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/ui_driver.h"
 #include "more_games_test_world.h"
 #include "publishing/downloaded_pictures.h"
 #include "publishing/more_g_btn_activator.h"

@@ -8,12 +8,12 @@
 
 #include "content/audio_manager_template.h"
 #include "content/more_games_menu.h"
-#include "engine/application.h"
-#include "engine/canvas.h"
-#include "engine/file_store.h"
-#include "engine/game_object.h"
-#include "engine/picture_encoder.h"
-#include "engine/web_client.h"
+#include "engine/files/file_store.h"
+#include "engine/media/picture_encoder.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/web/web_client.h"
+#include "engine/widgets/canvas.h"
 #include "publishing/more_g_manager_meta_data.h"
 #include "support/frames.h"
 

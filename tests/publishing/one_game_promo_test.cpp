@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/ui_driver.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/ui_driver.h"
 #include "more_games_test_world.h"
 #include "publishing/one_game_promo_manager.h"
 #include "publishing/one_game_promo_widget.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
 #include "publishing/remote_test_world.h"
 
 namespace wendrimar {

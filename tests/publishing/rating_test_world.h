@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/rating_systems.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/preferences.h"
-#include "engine/ui_driver.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/ui_driver.h"
 #include "publishing/new_rating_manager.h"
 #include "publishing/rate_us_btn_manager.h"
 #include "publishing/rating_manager_meta_data.h"

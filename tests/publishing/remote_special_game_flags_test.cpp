@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 namespace {

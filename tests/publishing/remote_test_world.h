@@ -7,8 +7,8 @@
 
 #include "content/consent_scene.h"
 #include "content/start_up_systems.h"
-#include "engine/application.h"
-#include "engine/web_client.h"
+#include "engine/objects/application.h"
+#include "engine/web/web_client.h"
 #include "support/frames.h"
 
 namespace wendrimar::testing {

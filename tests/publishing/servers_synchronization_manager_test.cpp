@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 
 namespace wendrimar {
 namespace {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "content/social_systems.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/ui_driver.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/ui_driver.h"
 #include "publishing/social_media_btns.h"
 
 namespace wendrimar {

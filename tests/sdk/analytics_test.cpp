@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/json.h"
+#include "engine/files/json.h"
+#include "engine/objects/application.h"
 #include "sdk/sdk_services.h"
 #include "sdk/simulated_analytics.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/post_queue.h"
+#include "engine/diagnostics/log.h"
+#include "engine/time/post_queue.h"
 
 namespace sdk {
 namespace {

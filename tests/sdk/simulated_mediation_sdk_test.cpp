@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "support/frames.h"
 
 namespace sdk {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
 #include "publishing/remote_test_world.h"
 #include "sdk/simulated_analytics.h"
 

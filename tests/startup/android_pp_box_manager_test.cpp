@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
 #include "startup/privacy_menu_world.h"
 
 namespace wendrimar {

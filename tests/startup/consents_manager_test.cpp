@@ -5,12 +5,12 @@
 #include <string>
 
 #include "content/consent_scene.h"
-#include "engine/application.h"
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/preferences.h"
-#include "engine/text.h"
-#include "engine/web_client.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/web/web_client.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_consent_sdk.h"
 #include "startup/direct_ads_manager.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "engine/application.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
 #include "publishing/app_open_ads_meta_data.h"
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/direct_ads_manager.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/button.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/widgets/button.h"
 #include "publishing/remote_test_world.h"
 #include "sdk/simulated_consent_sdk.h"
 #include "sdk/simulated_direct_ads_sdk.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/button.h"
+#include "engine/widgets/button.h"
 #include "sdk/simulated_consent_sdk.h"
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/privacy_menu_world.h"

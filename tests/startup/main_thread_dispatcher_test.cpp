@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 namespace {

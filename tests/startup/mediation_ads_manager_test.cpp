@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/text_cipher_error.h"
 #include "startup/text_encryptor.h"

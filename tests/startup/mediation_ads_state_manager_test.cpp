@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/application.h"
-#include "engine/preferences.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
 #include "publishing/ads_meta_data.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/direct_ads_manager.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/main_menu_scene.h"
-#include "engine/application.h"
-#include "engine/preferences.h"
-#include "engine/ui_driver.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/ui_driver.h"
 #include "startup/direct_ads_manager.h"
 
 namespace wendrimar::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/button.h"
-#include "engine/image.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "startup/consents_manager.h"
 #include "startup/privacy_menu_world.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio_clip.h"
-#include "engine/ref.h"
-#include "engine/vector3.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/maths/vector3.h"
+#include "engine/objects/ref.h"
 
 namespace engine {
 class Application;

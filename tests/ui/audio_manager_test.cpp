@@ -10,14 +10,14 @@
 
 #include "content/audio_manager_template.h"
 #include "content/game_mixer.h"
-#include "engine/application.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/preferences.h"
-#include "engine/transform.h"
-#include "ui/audio_sfx_player.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/transform.h"
 #include "support/frames.h"
+#include "ui/audio_sfx_player.h"
 
 namespace wendrimar {
 namespace {

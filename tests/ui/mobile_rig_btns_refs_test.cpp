@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/application.h"
+#include "engine/objects/application.h"
 #include "support/frames.h"
 
 namespace wendrimar {

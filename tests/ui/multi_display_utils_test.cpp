@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/application.h"
-#include "engine/display.h"
+#include "engine/objects/application.h"
+#include "engine/widgets/display.h"
 
 namespace wendrimar {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "content/game_mixer.h"
-#include "engine/audio_mixer.h"
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/preferences.h"
-#include "engine/text.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/files/preferences.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "monsters/monster_test_world.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_manager.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "content/run_manager_template.h"
-#include "engine/application.h"
-#include "engine/audio_source.h"
-#include "engine/game_object.h"
-#include "engine/particle_effect.h"
+#include "engine/objects/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/objects/game_object.h"
+#include "engine/scene/particle_effect.h"
 #include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/big_library_set_pieces.h"
 #include "gameplay/eyes_monster_chases.h"

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "content/settings_pop_up_template.h"
-#include "engine/application.h"
-#include "engine/audio_mixer.h"
-#include "engine/audio_source.h"
-#include "engine/preferences.h"
-#include "engine/screen.h"
-#include "engine/slider.h"
-#include "engine/text.h"
-#include "engine/ui_driver.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/files/preferences.h"
+#include "engine/objects/application.h"
 #include "engine/temp_folder.h"
+#include "engine/widgets/screen.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/ui_driver.h"
 #include "gameplay/gameplay_manager_test_support.h"
 #include "gameplay/player_move_controller.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/image.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/widgets/image.h"
 
 namespace wendrimar {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/animator.h"
-#include "engine/application.h"
-#include "engine/canvas.h"
-#include "engine/game_object.h"
-#include "engine/text.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/scene/animator.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "ui/tuto_hint_controller.h"
 
 namespace wendrimar {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/application.h"
-#include "engine/game_object.h"
-#include "engine/light.h"
-#include "engine/renderer.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/scene/light.h"
+#include "engine/scene/renderer.h"
 
 namespace wendrimar {
 namespace {
