@@ -121,7 +121,7 @@ private:
     Step LookAt(const ScriptCommand& c);
     Step Use(const ScriptCommand& c);
     void StopWalking();
-    std::optional<engine::Vector3> TargetPosition(const std::string& name) const;
+    std::optional<engine::Vector3> TargetPosition(const std::string& name);
     bool TurnTowards(engine::Vector3 point, float toleranceDegrees, bool pitchToo);
     engine::Vector3 AlongWhatBlocks(engine::Vector3 here, engine::Vector3 corner) const;
 
@@ -134,6 +134,7 @@ private:
     static std::string FitsLookAt(const Args& args);
     std::optional<engine::Vector3> NearestTarget(const std::string& pattern, engine::Vector3 from,
                                                  bool alongTheWay);
+    std::optional<engine::Vector3> Place(const std::string& place, engine::Vector3 from, std::string& named);
     static std::string FitsFar(const Args& args);
     Finding ExpectFar(std::string_view what, const Args& a);
     Finding ExpectCalm(std::string_view what, const Args& a);
@@ -206,6 +207,9 @@ private:
     std::vector<engine::Vector3> route_;
     std::size_t routeIndex_ = 0;
     int routeScene_ = -1;      // the scene the route was found in
+    // What the walk or the look is after, found once: the search goes through every object.
+    engine::Ref<engine::GameObject> target_;
+    std::string targetName_;
     engine::Ref<engine::GameObject> picked_;  // walk-to and look-at nearest: the object picked
     std::string lastFinding_;  // expect within: why it did not hold the last time
     std::vector<engine::Vector3> walked_;

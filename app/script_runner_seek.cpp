@@ -93,9 +93,27 @@ std::string ScriptRunner::FitsFar(const Args& args) {
     return {};
 }
 
+// A place: the object a path names, or of the objects a pattern names the one nearest along the
+// player's way, the one `walk-to nearest` would pick now (without picking it for the command under
+// way); none when there is no such object. `named` says which.
+std::optional<engine::Vector3> ScriptRunner::Place(const std::string& place, engine::Vector3 from,
+                                                   std::string& named) {
+    if (place.find_first_of("*?") == std::string::npos) {
+        named = "\"" + place + "\"";
+        return TargetPosition(place);
+    }
+    engine::Ref<engine::GameObject> kept = picked_;
+    std::vector<engine::Vector3> keptRoute = route_;
+    picked_ = {};
+    auto at = NearestTarget(place, from, true);
+    named = picked_ ? "\"" + picked_->Path() + "\"" : "\"" + place + "\"";
+    picked_ = kept;
+    route_ = keptRoute;
+    return at;
+}
+
 // `expect far OBJECT METRES [from PLACE]`: the object stands at least that far across the floor
-// from the player, or from the place: of the objects the place's pattern names, the one nearest
-// along the player's way, the one `walk-to nearest` would pick now.
+// from the player, or from the place.
 ScriptRunner::Finding ScriptRunner::ExpectFar(std::string_view, const Args& a) {
     PlayerMoveController* player = PlayerMoveController::Instance(app_);
     if (player == nullptr) return "there is no player in this scene";
@@ -104,14 +122,7 @@ ScriptRunner::Finding ScriptRunner::ExpectFar(std::string_view, const Args& a) {
     engine::Vector3 from = player->transform().position();
     std::string place = "the player";
     if (a.size() > 3) {
-        // A look that picks nothing for the command under way.
-        engine::Ref<engine::GameObject> kept = picked_;
-        std::vector<engine::Vector3> keptRoute = route_;
-        picked_ = {};
-        auto nearest = NearestTarget(a[3], from, true);
-        place = picked_ ? "\"" + picked_->Path() + "\"" : std::string();
-        picked_ = kept;
-        route_ = keptRoute;
+        auto nearest = Place(a[3], from, place);
         if (!nearest) return "no active object within reach matches \"" + a[3] + "\"";
         from = *nearest;
     }
@@ -129,14 +140,17 @@ ScriptRunner::Finding ScriptRunner::ExpectCalm(std::string_view, const Args& a) 
     return "\"" + a[0] + "\" is " + monster->Doing();
 }
 
-// `expect unseen MONSTER OBJECT`: the monster could not see the object's place.
+// `expect unseen MONSTER PLACE`: the monster could not see the place (as for `expect far ... from`).
 ScriptRunner::Finding ScriptRunner::ExpectUnseen(std::string_view, const Args& a) {
     auto monster = MonsterWatch::At(app_, a[0]);
     if (!monster) return "no active monster \"" + a[0] + "\"";
-    auto at = TargetPosition(a[1]);
-    if (!at) return "no active object \"" + a[1] + "\"";
+    PlayerMoveController* player = PlayerMoveController::Instance(app_);
+    if (player == nullptr) return "there is no player in this scene";
+    std::string place;
+    auto at = Place(a[1], player->transform().position(), place);
+    if (!at) return "no active object within reach matches \"" + a[1] + "\"";
     if (!monster->CouldSee(*at)) return {};
-    return "\"" + a[0] + "\" could see \"" + a[1] + "\"";
+    return "\"" + a[0] + "\" could see " + place;
 }
 
 }  // namespace wendrimar

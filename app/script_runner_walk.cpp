@@ -33,8 +33,15 @@ float SignedPitch(float eulerX) { return eulerX > 180.0f ? eulerX - 360.0f : eul
 
 }  // namespace
 
-std::optional<engine::Vector3> ScriptRunner::TargetPosition(const std::string& name) const {
-    engine::GameObject* go = app_.Find(name);
+std::optional<engine::Vector3> ScriptRunner::TargetPosition(const std::string& name) {
+    // Kept while it is still there and active; else found afresh (a new scene, a room switched
+    // off), as the search would find it.
+    engine::GameObject* go = targetName_ == name ? target_.Get() : nullptr;
+    if (go == nullptr || go->IsDestroying() || !go->activeInHierarchy()) {
+        go = app_.Find(name);
+        target_ = go;
+        targetName_ = name;
+    }
     if (go == nullptr) return std::nullopt;
     return go->transform().position();
 }

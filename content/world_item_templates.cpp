@@ -234,6 +234,9 @@ TranslatingDoor& WorldItemTemplates::Shelf(Application& app, Transform* parent,
     auto& body = cabinet.AddComponent<engine::BoxCollider>();
     body.SetCenter({0.0f, 0.45f, 0.0f});
     body.SetSize({0.8f, 0.9f, kCabinetDepth});
+    // What lies in the shut drawer is out of reach: the cabinet sits on the usable layer, so the
+    // look ray meets it before anything inside, and it is never used (untagged).
+    cabinet.SetLayer(layers::kInteractable);
 
     GameObject& drawerObject = Usable(app, &cabinet.transform(), kDrawerName);
     const Vector3 closed{0.0f, kDrawerHeight, 0.0f};

@@ -37,7 +37,8 @@ class TranslatingDoor;
 //   +-- Side L, Side R    the cabinet's sides
 //   Lock                  DoorLock, a box standing proud of the leaf it is put on
 //   Lever                 DoorOpenerShifter; +-- Handle, the part that turns
-//   Shelf                 the cabinet; +-- Drawer (TranslatingDoor) +-- Coin Spot (spawner)
+//   Shelf                 the cabinet, what the look ray meets instead of what lies in the shut
+//                         drawer; +-- Drawer (TranslatingDoor) +-- Coin Spot (spawner)
 class WorldItemTemplates {
 public:
     static constexpr const char* kFlashlightName = "Flashlight";
@@ -92,7 +93,8 @@ public:
                                     bool onlyOnce = true);
 
     // A cabinet against a wall whose drawer slides out along `facing`; the drawer's front is its
-    // collider. With a coin spot, opening the drawer the first time places a coin in it.
+    // collider. What the drawer holds can be used only while it is out of the cabinet, the
+    // drawer open. With a coin spot, opening the drawer the first time places a coin in it.
     static TranslatingDoor& Shelf(engine::Application& app, engine::Transform* parent,
                                   const std::string& name, engine::Vector3 localPosition,
                                   engine::Vector3 facing, bool withCoinSpawner);

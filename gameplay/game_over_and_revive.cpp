@@ -9,6 +9,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/rewarded_video_request.h"
+#include "gameplay/stored_counter.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/new_rating_manager.h"
 #include "sdk/sdk_services.h"
@@ -31,7 +32,7 @@ engine::Routine GameOverAndRevive::GameOverRoutine() {
     }
 
     engine::Preferences& prefs = App().prefs();
-    prefs.SetInt(GameplayManager::kDeathsKey, prefs.GetInt(GameplayManager::kDeathsKey, 0) + 1);
+    StoredCounter(prefs, GameplayManager::kDeathsKey).Add(1);
 
     const std::string room = std::to_string(run ? run->PlayerLastSavedInRoom() : 0);
     sdk::SdkServices& services = sdk::SdkServices::Of(App());

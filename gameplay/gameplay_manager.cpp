@@ -23,6 +23,7 @@
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/run_progress.h"
+#include "gameplay/stored_counter.h"
 #include "gameplay/room_manager.h"
 #include "interaction/pickable_flashlight.h"
 #include "interaction/pickable_lighter.h"
@@ -58,7 +59,7 @@ void GameplayManager::Start() {
     if (effects != nullptr) effects->StartBgMusicLoop();
     RestoreRunOnStart();
     RunProgress* runProgress = progress.Get();
-    if (runProgress != nullptr) runProgress->ShowCoinsCount(App().prefs().GetInt(kCoinsKey, 0));
+    if (runProgress != nullptr) runProgress->ShowCoinsCount(StoredCounter(App().prefs(), kCoinsKey).Get());
     if (LightPower* lights = lightPower.Get()) {
         lights->RefreshFlashlightUI();
         lights->RefreshLighterUI();

@@ -12,6 +12,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -108,7 +109,7 @@ void LightPower::ToggleLight(LightKind kind) {
     if (PartsOf(light.other).isOn) ToggleLight(light.other);
 
     engine::Preferences& prefs = App().prefs();
-    const int count = prefs.GetInt(light.countKey, 0);
+    const int count = StoredCounter(prefs, light.countKey).Get();
     const float storedPower = prefs.GetFloat(light.powerKey, 0.0f);
     if (light.isOn) {
         ShowLight(kind, false);
@@ -132,10 +133,10 @@ void LightPower::AddLightCharge(LightKind kind) {
     LightParts light = PartsOf(kind);
     engine::Preferences& prefs = App().prefs();
     prefs.SetInt(light.gotKey, 1);
-    const int count = prefs.GetInt(light.countKey, 0);
+    const int count = StoredCounter(prefs, light.countKey).Get();
     // A fresh charge only when none is held: a charge in use keeps its power.
     if (count == 0) prefs.SetFloat(light.powerKey, kFullCharge);
-    prefs.SetInt(light.countKey, count + 1);
+    StoredCounter(prefs, light.countKey).Add(1);
     RefreshLightUI(kind);
 }
 
@@ -149,7 +150,7 @@ void LightPower::RefreshLightUI(LightKind kind) {
     const engine::Ref<engine::GameObject>& icon =
         flashlight ? rig->_flashlightIconObj : rig->_lighterIconObj;
     SetObjectActive(icon, prefs.HasKey(light.gotKey));
-    const int count = prefs.GetInt(light.countKey, 0);
+    const int count = StoredCounter(prefs, light.countKey).Get();
     const float storedPower = prefs.GetFloat(light.powerKey, 0.0f);
     if (engine::Text* countText =
             (flashlight ? rig->_flashlightCountSpot : rig->_lighterCountSpot).Get()) {
@@ -198,7 +199,7 @@ void LightPower::DrainLight(LightKind kind) {
         RefreshLightUI(kind);
         return;
     }
-    const int count = prefs.GetInt(light.countKey, 0);
+    const int count = StoredCounter(prefs, light.countKey).Get();
     if (count > 1) {
         // The next charge takes over and the light stays on.
         prefs.SetInt(light.countKey, count - 1);

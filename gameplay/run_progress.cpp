@@ -14,6 +14,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
+#include "gameplay/stored_counter.h"
 #include "publishing/game_services_manager.h"
 #include "sdk/sdk_services.h"
 #include "ui/mobile_rig_btns_refs.h"
@@ -70,10 +71,7 @@ void RunProgress::ProcessNewValueForPlayerRoom(int room) {
 }
 
 void RunProgress::OnPlayerPickedUpCoin() {
-    engine::Preferences& prefs = App().prefs();
-    const int coins = prefs.GetInt(GameplayManager::kCoinsKey, 0) + 1;
-    prefs.SetInt(GameplayManager::kCoinsKey, coins);
-    ShowCoinsCount(coins);
+    ShowCoinsCount(StoredCounter(App().prefs(), GameplayManager::kCoinsKey).Add(1));
 }
 
 void RunProgress::OnPlayerFinishedUpTheGame() {

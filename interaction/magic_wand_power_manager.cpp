@@ -12,6 +12,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "startup/rewarded_outcome.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -152,7 +153,7 @@ void MagicWandPowerManager::RefreshMagicWandUI() {
 // Private steps
 
 int MagicWandPowerManager::StoredCharges() const {
-    return App().prefs().GetInt(PREF_MagicWand_BuffCount, 0);
+    return StoredCounter(App().prefs(), PREF_MagicWand_BuffCount).Get();
 }
 
 void MagicWandPowerManager::SetProtected(bool value) {

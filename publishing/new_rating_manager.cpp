@@ -9,6 +9,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/single_instance.h"
 #include "sdk/simulated_rate_box.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -140,7 +141,8 @@ void NewRatingManager::ResetCumulatedPlaytime() { App().prefs().SetInt(kCumulate
 // Steps
 
 bool NewRatingManager::PlaytimeAllowsRequest() const {
-    const auto stored = static_cast<float>(App().prefs().GetInt(kCumulatedPlaytimeKey, 0));
+    const auto stored =
+        static_cast<float>(StoredCounter(App().prefs(), kCumulatedPlaytimeKey).Get());
     return ratingSystemIsOn && minCumulatedPlaytime <= stored &&
            App().time().realtimeSinceStartup() + engine::kTimeEpsilon >= minSessionPlaytime;
 }

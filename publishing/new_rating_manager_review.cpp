@@ -3,6 +3,7 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "publishing/new_rating_manager.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -21,8 +22,7 @@ engine::Routine NewRatingManager::TrackPlaytime() {
 }
 
 void NewRatingManager::AddPlaytime(int seconds) {
-    engine::Preferences& prefs = App().prefs();
-    prefs.SetInt(kCumulatedPlaytimeKey, prefs.GetInt(kCumulatedPlaytimeKey, 0) + seconds);
+    StoredCounter(App().prefs(), kCumulatedPlaytimeKey).Add(seconds);
 }
 
 // -----------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/single_instance.h"
 #include "sdk/sdk_services.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -78,7 +79,7 @@ void ServersSynchronizationManager::ApplyMonitoringState() {
 }
 
 void ServersSynchronizationManager::ScaleMinPlaytimeByShownCount() {
-    const int count = App().prefs().GetInt(kShownCountKey, 0);
+    const int count = StoredCounter(App().prefs(), kShownCountKey).Get();
     if (count == 0) return;
     const int divisor = std::clamp(count + 1, 1, maxShownCountScale + 1);
     minPlaytimeToMonitor = baseMinPlaytimeToMonitor / static_cast<float>(divisor);
@@ -116,7 +117,7 @@ void ServersSynchronizationManager::ShowNoInternetPopUp() {
     if (engine::GameObject* popUp = _serversMsgUICanvasObj.Get()) popUp->SetActive(true);
     engine::Preferences& prefs = App().prefs();
     if (prefs.HasKey(kShownCountKey)) {
-        prefs.SetInt(kShownCountKey, prefs.GetInt(kShownCountKey) + 1);
+        StoredCounter(prefs, kShownCountKey).Add(1);
         ScaleMinPlaytimeByShownCount();
     } else {
         prefs.SetInt(kShownCountKey, 1);

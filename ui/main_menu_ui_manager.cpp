@@ -17,6 +17,7 @@
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/settings_pop_up_manager.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -69,11 +70,14 @@ void MainMenuUIManager::StartMainMenuFlow() {
 
     engine::Preferences& prefs = App().prefs();
     if (engine::Text* coins = _coinsStatSpot.Get())
-        coins->SetText(std::to_string(prefs.GetInt(GameplayManager::kCoinsKey, 0)));
+        coins->SetText(std::to_string(StoredCounter(prefs, GameplayManager::kCoinsKey).Get()));
     if (engine::Text* deaths = _deathStatTxtSpot.Get())
-        deaths->SetText(Fill(kDeathsFormat, prefs.GetInt(GameplayManager::kDeathsKey, 0)));
+        deaths->SetText(
+            Fill(kDeathsFormat, StoredCounter(prefs, GameplayManager::kDeathsKey).Get()));
     if (engine::Text* lastRoom = _lastRoomStatSpot.Get())
-        lastRoom->SetText(Fill(kLastRoomFormat, prefs.GetInt(GameplayManager::kLastRoomKey, 0)));
+        lastRoom->SetText(Fill(
+            kLastRoomFormat,
+            StoredCounter(prefs, GameplayManager::kLastRoomKey, 0, kHotelRoomCount).Get()));
 
     if (engine::AudioSource* music = _bgMusicPlayer.Get())
         if (!music->isPlaying()) music->Play();

@@ -11,6 +11,7 @@
 #include "startup/mediation_ads_manager.h"
 #include "startup/rewarded_outcome.h"
 #include "ui/mobile_rig_btns_refs.h"
+#include "gameplay/stored_counter.h"
 
 namespace wendrimar {
 
@@ -92,7 +93,7 @@ engine::Routine RefillLightPanel::EnableNoThanksLater() {
 }
 
 void RefillLightPanel::SetUpCoinButton() {
-    const bool canPay = App().prefs().GetInt(kCoinsKey, 0) > kRefillPrice - 1;
+    const bool canPay = StoredCounter(App().prefs(), kCoinsKey).Get() > kRefillPrice - 1;
     if (engine::Button* coins = _refillWithCoinsBtn.Get()) coins->SetInteractable(canPay);
     SetShown(_refillWithCoinsMask, !canPay);
 }
@@ -118,7 +119,7 @@ void RefillLightPanel::GrantRefill(bool /*rewarded*/) {
 void RefillLightPanel::PayCoinsAndRefill() {
     // The balance is read again: coins spent while the interstitial played cannot be spent twice.
     engine::Preferences& prefs = App().prefs();
-    const int coins = prefs.GetInt(kCoinsKey, 0);
+    const int coins = StoredCounter(prefs, kCoinsKey).Get();
     if (coins < kRefillPrice) {
         awaitingAnswer = false;
         SetUpCoinButton();

@@ -54,7 +54,8 @@ engine::Routine TutoTipsUIManager::ShowTipForDelay(float theDelay) {
             bar->SetBool(kStartFillingParameter, false);
     }
     App().SetTimeScale(1.0f);
-    if (hasTip) RequestGameRating();
+    // The rating prompts get their chance at the end of every tip, shown or not.
+    RequestGameRating();
 }
 
 int TutoTipsUIManager::DrawTipIndex() {

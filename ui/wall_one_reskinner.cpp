@@ -52,9 +52,11 @@ void WallOneReskinner::PickARandomEyeAndActivateIt() {
     for (const auto& wall : _wallOneObjs) {
         engine::GameObject* w = wall.Get();
         if (w == nullptr) continue;
-        for (engine::Transform* t : w->GetComponentsInChildren<engine::Transform>(true))
-            if (t->gameObject().name() == kEyesQuadName)
-                _eyesDetected.emplace_back(t->gameObject());
+        // The wall's own children only: a decal deeper down belongs to one of its parts.
+        engine::Transform& t = w->transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            if (engine::GameObject& child = t.GetChild(i)->gameObject(); child.name() == kEyesQuadName)
+                _eyesDetected.emplace_back(child);
         // The list is never emptied: a later wall's draw may light eyes of an earlier one.
         if (_eyesDetected.empty()) continue;
         const int pick = App().random().Range(0, static_cast<int>(_eyesDetected.size()));

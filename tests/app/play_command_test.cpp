@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "app/game_runner.h"
+#include "engine/files/preferences.h"
 #include "engine/temp_folder.h"
 
 namespace wendrimar {
@@ -148,6 +150,29 @@ TEST_F(PlayCommandTest, RemoteTextReachesTheTerminalEscapedAndTheJsonTraceExact)
     std::ifstream in(trace);
     std::string lines((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(lines.find(R"("value":)" + hostileTitle), std::string::npos);
+}
+
+// Counters the menu shows come back from the preferences, which a person or another build may
+// have left with anything in them: what the game never writes shows as the default.
+TEST_F(PlayCommandTest, TheMenuShowsStoredCountersOutOfTheirRangeAsTheDefault) {
+    {
+        PlayOptions options;
+        options.dataDir = DataDir();
+        std::ostringstream ignored;
+        GameRunner runner(options, ignored, ignored);
+        runner.app().prefs().SetInt("PlayerPrefLastRoom", 2147483647);
+        runner.app().prefs().SetInt("PlayerPrefsDeaths", -3);
+        runner.app().prefs().SetInt("PlayerPrefsCoins", -2147483647 - 1);
+    }
+    WriteDataFile("menu.play",
+                  "wait-scene MainMenu\n"
+                  "wait-frames 2\n"
+                  "expect text \"MainMenuCanvas/MenuPanel/LastRoomText\" \"Last Room: 0\"\n"
+                  "expect text \"MainMenuCanvas/MenuPanel/DeathsText\" \"Deaths: 0\"\n"
+                  "expect text \"MainMenuCanvas/MenuPanel/CoinsText\" \"0\"\n");
+    PlayRun run = Play({"--data-dir", DataDir(), "--quiet", "--scene", "MainMenu", "--script",
+                        (folder_ / "menu.play").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 // Lengths that would run nothing, or a count past any range, are refused before the run with a

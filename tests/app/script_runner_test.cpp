@@ -8,6 +8,8 @@
 #include "app/script_parser.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/ref.h"
+#include "engine/objects/transform.h"
 #include "engine/scene/renderer.h"
 #include "engine/widgets/button.h"
 #include "support/run_test_scene.h"
@@ -186,6 +188,43 @@ TEST(ScriptRunnerTest, PausedWhileHoldsTheGameAtZeroUntilThePopUpCloses) {
             EXPECT_NE(play.failure.find("script line 1"), std::string::npos) << play.failure;
         }
     }
+}
+
+// The walk's target is found once, yet a target switched off halts the walk until it is back,
+// and one destroyed is found again under the same name.
+TEST(ScriptRunnerTest, AWalkHaltsWhileItsTargetIsOffAndFollowsItsNameToANewOne) {
+    Play play;
+    RunTestScene::Register(play.app, 3);
+    play.app.scenes().LoadScene(RunTestScene::kGameplayScene);
+    play.app.RunFrame(kFrame);
+    engine::GameObject* player = play.app.Find(RunTestScene::kPlayerPath);
+    ASSERT_NE(player, nullptr);
+    const engine::Vector3 ahead = player->transform().position() + engine::Vector3{0, 0, 6};
+    auto placeMark = [&] {
+        engine::GameObject& mark = play.app.CreateGameObject("Mark");
+        mark.transform().SetPosition(ahead);
+        return engine::Ref<engine::GameObject>(mark);
+    };
+    engine::Ref<engine::GameObject> mark = placeMark();
+    // Whether the thumb pushed ahead in each stretch of the walk.
+    bool pushedBefore = false, pushedWhileOff = false, pushedAfter = false;
+    auto game = [&](engine::Application& app) {
+        const double now = app.time().unscaledTime;
+        const bool pushing = app.input().GetAxis("Vertical") > 0.0f;
+        if (now < 0.5) pushedBefore |= pushing;
+        if (now >= 0.6 && now < 2.0) pushedWhileOff |= pushing;
+        if (now >= 2.1) pushedAfter |= pushing;
+        if (now >= 0.5 && now < 2.0 && mark) mark->SetActive(false);
+        if (now >= 2.0 && mark && !mark->activeSelf()) {
+            app.Destroy(*mark);
+            placeMark();
+        }
+    };
+    EXPECT_EQ(play.Run("walk-to Mark 3\n", 10.0, game), ScriptRunner::Status::Failed);
+    EXPECT_NE(play.failure.find("did not reach \"Mark\""), std::string::npos) << play.failure;
+    EXPECT_TRUE(pushedBefore);
+    EXPECT_FALSE(pushedWhileOff) << "the walk went on while its target was off";
+    EXPECT_TRUE(pushedAfter) << "the walk did not find the new target";
 }
 
 TEST(ScriptRunnerTest, WalkingGoesOnAcrossASceneLoad) {

@@ -7,10 +7,13 @@
 #include <set>
 #include <string>
 
+#include "content/player_template.h"
 #include "content/scene_catalog.h"
+#include "engine/maths/bounds.h"
 #include "engine/objects/application.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "gameplay/gameplay_manager.h"
@@ -18,12 +21,14 @@
 #include "gameplay/room_manager.h"
 #include "interaction/door_lock.h"
 #include "interaction/hide_in_closet_controller.h"
+#include "interaction/interact_controller.h"
 #include "interaction/pickable_flashlight.h"
 #include "interaction/pickable_gold_coin.h"
 #include "interaction/pickable_key.h"
 #include "interaction/pickable_lighter.h"
 #include "interaction/rotating_door.h"
 #include "interaction/shelf_coin_spawner.h"
+#include "interaction/translating_door.h"
 
 namespace wendrimar {
 namespace {
@@ -146,6 +151,59 @@ TEST(HotelPickupsTest, ALockStandsProudOfItsDoorSoTheLookRayMeetsItFirst) {
         ASSERT_TRUE(
             hotel.app.physics().Raycast(t.position() - towards * 1.0f, towards, hit, 1.5f, usable));
         EXPECT_EQ(hit.gameObject(), &lock->gameObject());
+    }
+}
+
+// A key waits in a drawer: while the drawer is shut no look from in front of the cabinet reaches
+// the key, and once the drawer is open the key is in reach from where the player stands to use
+// the drawer.
+TEST(HotelPickupsTest, AKeyInADrawerIsInReachOnlyOnceItsDrawerIsOpen) {
+    Hotel hotel;
+    const InteractController* look = InteractController::Instance(hotel.app);
+    ASSERT_NE(look, nullptr);
+    const engine::LayerMask usable = look->interactLayers;
+    const auto keys = hotel.All<PickableKey>();
+    ASSERT_GE(keys.size(), 10u);
+    for (PickableKey* key : keys) {
+        SCOPED_TRACE(key->gameObject().Path());
+        RoomManager* room = key->gameObject().GetComponentInParent<RoomManager>(true);
+        room->gameObject().SetActive(true);
+        hotel.app.RunFrame(1.0 / 60.0);
+        auto* drawer = key->gameObject().GetComponentInParent<TranslatingDoor>(true);
+        ASSERT_NE(drawer, nullptr) << "every key lies in a drawer";
+        ASSERT_FALSE(drawer->DoorIsOpen());
+        const engine::Transform* spot = room->transform().Find("Key Drawer Spot");
+        ASSERT_NE(spot, nullptr);
+        const engine::Vector3 eye = spot->position() + player_template::kCameraPosition;
+        auto reaches = [&](engine::Vector3 from, engine::Vector3 to, float distance) {
+            engine::RaycastHit hit;
+            return hotel.app.physics().Raycast(from, (to - from).normalized(), hit, distance,
+                                               usable) &&
+                   hit.gameObject() == &key->gameObject();
+        };
+
+        // Eyes around the spot, standing and stooping, aimed at the key's middle and corners.
+        const engine::Bounds box = key->_itemCollider->bounds();
+        const float offsets[] = {-0.8f, 0.0f, 0.8f};
+        int reached = 0;
+        for (float dx : {-0.5f, 0.0f, 0.5f})
+            for (float dy : {-0.4f, 0.0f, 0.3f})
+                for (float dz : {-0.5f, 0.0f, 0.5f})
+                    for (float sx : offsets)
+                        for (float sy : offsets)
+                            for (float sz : offsets) {
+                                const engine::Vector3 corner{box.extents.x * sx,
+                                                             box.extents.y * sy,
+                                                             box.extents.z * sz};
+                                reached += reaches(eye + engine::Vector3{dx, dy, dz},
+                                                   box.center + corner, 100.0f);
+                            }
+        EXPECT_EQ(reached, 0) << "the key is in reach through its shut drawer";
+
+        drawer->InteractWithObject();
+        for (int i = 0; i < 60; ++i) hotel.app.RunFrame(1.0 / 60.0);
+        ASSERT_TRUE(drawer->DoorIsOpen());
+        EXPECT_TRUE(reaches(eye, key->transform().position(), look->rayDistance));
     }
 }
 

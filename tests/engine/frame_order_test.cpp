@@ -23,6 +23,8 @@ public:
         StartCoroutine(Loop());
         StartCoroutine(FixedLoop());
         Invoke("Delayed", 0.0f);
+        // Due on the next frame, with the routine that waits one frame.
+        Invoke("Delayed", static_cast<float>(kFrame));
     }
     void FixedUpdate() override { journal->push_back("FixedUpdate"); }
     void Update() override { journal->push_back("Update"); }
@@ -55,6 +57,11 @@ TEST(FrameOrderTest, StagesRunInTheEngineOrder) {
     app.RunFrame(kFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{"Start", "FixedUpdate", "routine-fixed", "Update",
                                                  "invoke", "LateUpdate"}));
+    journal.clear();
+    // A delayed call and a routine both due: the call comes first.
+    app.RunFrame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"FixedUpdate", "routine-fixed", "Update",
+                                                 "invoke", "routine", "LateUpdate"}));
     journal.clear();
     app.RunFrame(kFrame);
     EXPECT_EQ(journal, (std::vector<std::string>{"FixedUpdate", "routine-fixed", "Update",

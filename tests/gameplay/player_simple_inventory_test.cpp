@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 
 namespace wendrimar {
 namespace {
@@ -66,9 +69,36 @@ TEST_F(PlayerSimpleInventoryTest, RemovesByRecordOnlyTheVeryRecordHeld) {
     EXPECT_TRUE(Held().empty());
 }
 
-TEST_F(PlayerSimpleInventoryTest, SlidingWithoutASoundSetIsHarmless) {
-    inventory.PlayerSlidingSFX();
-    SUCCEED();
+TEST(PlayerSimpleInventorySlideTest, SlidingPlaysTheSlideSoundOnlyWhenOneIsThere) {
+    enum class Sound { Set, Unset, Destroyed };
+    struct Case {
+        Sound sound;
+        bool plays;
+    };
+    for (const Case& c : {Case{Sound::Set, true}, Case{Sound::Unset, false},
+                          Case{Sound::Destroyed, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.sound));
+        engine::Application app;
+        app.trace().SetKeepEvents(true);
+        engine::GameObject& player = app.CreateGameObject("Player");
+        auto& inventory = player.AddComponent<PlayerSimpleInventory>();
+        engine::GameObject& sfx = app.CreateGameObject("Slide Sfx", &player.transform());
+        auto& source = sfx.AddComponent<engine::AudioSource>();
+        source.SetPlayOnAwake(false);
+        source.SetClip(engine::AudioClip("Slide", 1.0f));
+        if (c.sound != Sound::Unset)
+            inventory._playerSlideSfxPlayer = engine::Ref<engine::AudioSource>(source);
+        if (c.sound == Sound::Destroyed) app.Destroy(sfx);
+        inventory.AddItemToInventory(Item("goldKey1"));
+        app.RunFrame(1.0 / 60);
+
+        inventory.PlayerSlidingSFX();
+        EXPECT_EQ(app.trace().EventsOfKind("sound").size(), c.plays ? 1u : 0u);
+        if (c.sound != Sound::Destroyed) {
+            EXPECT_EQ(source.isPlaying(), c.plays);
+        }
+        EXPECT_TRUE(inventory.IsItemInInventory("goldKey1"));  // the pockets are untouched
+    }
 }
 
 TEST(PlayerSimpleInventorySceneTest, AReloadStartsWithEmptyPocketsAndANewInstance) {

@@ -69,6 +69,22 @@ TEST_F(PlayerStatsTest, HeldSprintBreathesOnceAndSprintsAgainAtTen) {
     EXPECT_EQ(BreathsPlayed(), 2);
 }
 
+// A pause that comes on the frame of exhaustion holds the power at 0: the breath must not play
+// again on every paused frame.
+TEST_F(PlayerStatsTest, APauseRightAfterExhaustionBreathesOnlyOnce) {
+    world.Sprint(true);
+    world.Frames(1);
+    ASSERT_TRUE(world.RunUntil([&] { return !stats().CanPlayerSprint(); }, 20.0));
+    ASSERT_EQ(stats()._runPower, 0.0f);
+    world.app.SetTimeScale(0.0f);
+    world.Seconds(1);
+    EXPECT_EQ(stats()._runPower, 0.0f);
+    EXPECT_EQ(BreathsPlayed(), 1);
+    world.app.SetTimeScale(1.0f);
+    world.Seconds(1);
+    EXPECT_EQ(BreathsPlayed(), 1);
+}
+
 TEST_F(PlayerStatsTest, RefillStopsAtOneHundredAndTheSliderFollows) {
     struct Case {
         float start;

@@ -172,14 +172,17 @@ TEST(FaceMonsterTest, RaysAreCastInOrderAndTheFirstSightingEndsThePass) {
 TEST(FaceMonsterTest, PatrolTargetsAlwaysDifferAndEachWalkLastsAtLeastOneAndAHalfSeconds) {
     MonsterWorld w;
     w.monster->ControlFaceMonsterState(FaceMonsterState::PATROLING);
+    // Every walk's target, also one that would repeat the last (the marker would not move).
     std::vector<engine::Vector3> targets{w.Marker()};
     std::vector<double> walkStarts{w.app.time().time}, idles;
     bool walking = true;
     for (int i = 0; i < 3000; ++i) {
         w.Frames(1);
-        if (w.Marker() != targets.back()) targets.push_back(w.Marker());
         const bool nowWalking = w.monster->_monsterAnimator->GetBool("WALK");
-        if (nowWalking && !walking) walkStarts.push_back(w.app.time().time);
+        if (nowWalking && !walking) {
+            walkStarts.push_back(w.app.time().time);
+            targets.push_back(w.Marker());
+        }
         if (!nowWalking && walking) idles.push_back(w.app.time().time);
         walking = nowWalking;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,25 @@ TEST_P(PlaytimeCounterTest, TicksEveryTwentyFiveSecondsAndAddsTheRestAtQuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, PlaytimeCounterTest, ::testing::Values(1.0f, 0.0f));
+
+// A counter near the int limit (years of play, or a doctored store) stops there instead of
+// wrapping round to a negative playtime; one below zero counts from zero.
+TEST(PlaytimeLimitTest, TheStoredPlaytimeStopsAtTheIntLimitAndNeverGoesBelowZero) {
+    struct Case {
+        int stored;
+        int afterTick;
+    };
+    for (Case c : {Case{INT_MAX - 3, INT_MAX}, Case{INT_MAX, INT_MAX}, Case{-40, 25}}) {
+        SCOPED_TRACE(c.stored);
+        RatingTestWorld w;
+        w.app.prefs().SetInt(NewRatingManager::kCumulatedPlaytimeKey, c.stored);
+        w.Run(25.1);
+        EXPECT_EQ(w.StoredPlaytime(), c.afterTick);
+        w.Run(5.0);
+        w.app.Quit();
+        EXPECT_EQ(w.StoredPlaytime(), c.afterTick == INT_MAX ? INT_MAX : c.afterTick + 5);
+    }
+}
 
 // --- The gate ----------------------------------------------------------------------------------
 

@@ -20,8 +20,11 @@ struct MonitorWorld {
         monitor->_serversMsgUICanvasObj = engine::Ref<engine::GameObject>(*popUp);
         app.RunFrame(0.0);
     }
+    // Frames of 1/8 s add up exactly, so the check due at a whole number of seconds runs at
+    // exactly that real time.
+    static constexpr double kFrame = 0.125;
     void RunUntil(double realSeconds) {
-        while (app.time().unscaledTime + 1e-9 < realSeconds) app.RunFrame(0.1);
+        while (app.time().unscaledTime < realSeconds) app.RunFrame(kFrame);
     }
     engine::Application app;
     engine::GameObject* popUp = nullptr;
@@ -34,13 +37,19 @@ TEST(ServersSynchronizationManagerTest, OfflineShowsThePopUpOnlyPastTheMinimum) 
     w.app.settings().SetReachable(false);
     w.RunUntil(100.0);
     EXPECT_FALSE(w.popUp->activeSelf());
-    w.RunUntil(120.05);  // the check at exactly 120 s is not past the minimum
+    w.RunUntil(120.0);  // the check at exactly 120 s is not past the minimum
+    ASSERT_EQ(w.app.time().realtimeSinceStartup(), 120.0);
     EXPECT_FALSE(w.popUp->activeSelf());
+    EXPECT_EQ(w.app.timeScale(), 1.0f);
     w.RunUntil(130.5);
     EXPECT_TRUE(w.popUp->activeSelf());
     EXPECT_EQ(w.app.timeScale(), 0.0f);
+    // Back just after the check at 130.5 s: seen at 131 s, and that pass still ends with its
+    // half-second wait, so the pop-up goes a whole second after the connection came back.
     w.app.settings().SetReachable(true);
-    w.RunUntil(131.6);  // seen at the next half-second check, closed after its wait
+    w.RunUntil(131.375);
+    EXPECT_TRUE(w.popUp->activeSelf());
+    w.RunUntil(131.5);
     EXPECT_FALSE(w.popUp->activeSelf());
     EXPECT_EQ(w.app.timeScale(), 1.0f);
 }

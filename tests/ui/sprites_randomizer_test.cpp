@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/widgets/image.h"
@@ -9,7 +11,9 @@
 namespace wendrimar {
 namespace {
 
-TEST(SpritesRandomizerTest, DrawsFromItsListOnEachEnableUnlessSwitchedOff) {
+// Each enable draws again from the whole list (the last entry included); switched off, the image
+// keeps what it was authored with.
+TEST(SpritesRandomizerTest, DrawsFromItsWholeListOnEachEnableUnlessSwitchedOff) {
     for (bool randomize : {true, false}) {
         SCOPED_TRACE(randomize);
         engine::Application app;
@@ -22,12 +26,17 @@ TEST(SpritesRandomizerTest, DrawsFromItsListOnEachEnableUnlessSwitchedOff) {
         randomizer._randomizeSprite = randomize;
         randomizer._imageToRandomize = engine::Ref<engine::Image>(image);
         randomizer._spritesList = {engine::MakeSprite("Eyes"), engine::MakeSprite("Hand")};
-        go.SetActive(true);
+        std::set<engine::SpritePtr> shown;
+        for (int i = 0; i < 20; ++i) {
+            go.SetActive(true);
+            shown.insert(image.sprite());
+            go.SetActive(false);
+        }
         if (randomize)
-            EXPECT_TRUE(image.sprite() == randomizer._spritesList[0] ||
-                        image.sprite() == randomizer._spritesList[1]);
+            EXPECT_EQ(shown, (std::set<engine::SpritePtr>(randomizer._spritesList.begin(),
+                                                          randomizer._spritesList.end())));
         else
-            EXPECT_EQ(image.sprite(), authored);
+            EXPECT_EQ(shown, (std::set<engine::SpritePtr>{authored}));
     }
 }
 

@@ -84,7 +84,8 @@ TEST(TutoTipsUIManagerTest, TwoTipsInARowNeverShowTheSameText) {
     }
 }
 
-TEST(TutoTipsUIManagerTest, ShortListsStillEndTheirPause) {
+// Every tip's end gives the rating prompts their chance, also when there was no tip to show.
+TEST(TutoTipsUIManagerTest, ShortListsStillEndTheirPauseAndAskForARating) {
     struct Case {
         std::vector<std::string> list;
         std::string shown;  // the text each tip leaves
@@ -106,6 +107,9 @@ TEST(TutoTipsUIManagerTest, ShortListsStillEndTheirPause) {
         }
         EXPECT_EQ(w.app.timeScale(), 1.0f);
         EXPECT_FALSE(w.panel.activeSelf());
+        const auto requests = w.app.trace().EventsOfKind("services");
+        ASSERT_EQ(requests.size(), 2u);
+        for (const auto& request : requests) EXPECT_EQ(request.text, "RequestGameRating");
     }
 }
 

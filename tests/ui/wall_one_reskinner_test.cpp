@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/scene/light.h"
@@ -91,17 +93,47 @@ TEST(WallOneReskinnerTest, TheLightGrabKeepsItsFirstResult) {
     EXPECT_EQ(w.tool._allRoomRealtimeLights.size(), 1u);
 }
 
-TEST(WallOneReskinnerTest, LightsOneEyeAWallFromEverythingFoundSoFar) {
+// Only a wall's own children count as its eyes, and each wall's draw takes from every eye found
+// so far: a later wall may light an earlier wall's eyes instead of its own.
+TEST(WallOneReskinnerTest, EachWallLightsOneOfTheEyesFoundSoFarOnTheWallsThemselves) {
+    int secondLitItsOwn = 0;
+    int secondLitTheFirsts = 0;
+    for (std::uint64_t seed = 0; seed < 16; ++seed) {
+        SCOPED_TRACE(seed);
+        ReskinWorld w;
+        w.app.random().Seed(seed);
+        auto eyesUnder = [&w](GameObject& parent) -> GameObject& {
+            GameObject& eyes = w.app.CreateGameObject("Eyes Quad", &parent.transform());
+            eyes.SetActive(false);
+            return eyes;
+        };
+        GameObject& first = w.Wall("First Wall");
+        GameObject& firstEyes = eyesUnder(first);
+        w.Wall("Bare Wall");
+        GameObject& second = w.Wall("Second Wall");
+        GameObject& deepEyes = eyesUnder(second.transform().GetChild(0)->gameObject());
+        GameObject& secondEyes = eyesUnder(second);
+
+        w.tool.PickARandomEyeAndActivateIt();
+        ASSERT_EQ(w.tool._eyesDetected.size(), 2u);
+        EXPECT_EQ(w.tool._eyesDetected[0].Get(), &firstEyes);
+        EXPECT_EQ(w.tool._eyesDetected[1].Get(), &secondEyes);
+        EXPECT_TRUE(firstEyes.activeSelf());  // the first wall's draw had only its own
+        EXPECT_FALSE(deepEyes.activeSelf()) << "a part's decal is not the wall's";
+        ++(secondEyes.activeSelf() ? secondLitItsOwn : secondLitTheFirsts);
+    }
+    EXPECT_GT(secondLitItsOwn, 0);
+    EXPECT_GT(secondLitTheFirsts, 0);
+}
+
+TEST(WallOneReskinnerTest, NoEyesFoundLightsNothing) {
     ReskinWorld w;
-    GameObject& bare = w.Wall("Bare Wall");
-    (void)bare;
-    GameObject& eyed = w.Wall("Eyed Wall");
-    GameObject& eyes =
-        w.app.CreateGameObject("Eyes Quad", &eyed.transform().GetChild(0)->transform());
-    eyes.SetActive(false);
+    GameObject& wall = w.Wall("Wall One");
+    GameObject& decal = w.app.CreateGameObject("Eyes Decal", &wall.transform());
+    decal.SetActive(false);
     w.tool.PickARandomEyeAndActivateIt();
-    ASSERT_EQ(w.tool._eyesDetected.size(), 1u);
-    EXPECT_TRUE(eyes.activeSelf());
+    EXPECT_TRUE(w.tool._eyesDetected.empty());
+    EXPECT_FALSE(decal.activeSelf());
 }
 
 }  // namespace
