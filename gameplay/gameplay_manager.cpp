@@ -59,7 +59,8 @@ void GameplayManager::Start() {
     if (effects != nullptr) effects->StartBgMusicLoop();
     RestoreRunOnStart();
     RunProgress* runProgress = progress.Get();
-    if (runProgress != nullptr) runProgress->ShowCoinsCount(StoredCounter(App().prefs(), kCoinsKey).Get());
+    if (runProgress != nullptr)
+        runProgress->ShowCoinsCount(StoredCounter(App().prefs(), kCoinsKey).Get());
     if (LightPower* lights = lightPower.Get()) {
         lights->RefreshFlashlightUI();
         lights->RefreshLighterUI();
