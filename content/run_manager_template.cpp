@@ -50,33 +50,27 @@ GameplayManager& RunManagerTemplate::Build(engine::Application& app, const Piece
     return manager;
 }
 
+namespace {
+
+// One concern of the run, beside its manager on the manager's object and told which run it serves.
+template <class Concern>
+Ref<Concern> AddConcern(GameplayManager& manager) {
+    auto& concern = manager.gameObject().AddComponent<Concern>();
+    concern.run = Ref<GameplayManager>(manager);
+    return Ref<Concern>(concern);
+}
+
+}  // namespace
+
 void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
-    GameObject& managerObj = manager.gameObject();
-    const Ref<GameplayManager> run(manager);
-    auto& lights = managerObj.AddComponent<LightPower>();
-    lights.run = run;
-    manager.lightPower = Ref<LightPower>(lights);
-    auto& music = managerObj.AddComponent<MusicAndHorrorEffects>();
-    music.run = run;
-    manager.music = Ref<MusicAndHorrorEffects>(music);
-    auto& chases = managerObj.AddComponent<EyesMonsterChases>();
-    chases.run = run;
-    manager.chases = Ref<EyesMonsterChases>(chases);
-    auto& lessons = managerObj.AddComponent<AmbushTutorialRooms>();
-    lessons.run = run;
-    manager.ambushRooms = Ref<AmbushTutorialRooms>(lessons);
-    auto& library = managerObj.AddComponent<BigLibrarySetPieces>();
-    library.run = run;
-    manager.library = Ref<BigLibrarySetPieces>(library);
-    auto& gameOver = managerObj.AddComponent<GameOverAndRevive>();
-    gameOver.run = run;
-    manager.gameOver = Ref<GameOverAndRevive>(gameOver);
-    auto& doorOffer = managerObj.AddComponent<LockedDoorOffer>();
-    doorOffer.run = run;
-    manager.doorOffer = Ref<LockedDoorOffer>(doorOffer);
-    auto& progress = managerObj.AddComponent<RunProgress>();
-    progress.run = run;
-    manager.progress = Ref<RunProgress>(progress);
+    manager.lightPower = AddConcern<LightPower>(manager);
+    manager.music = AddConcern<MusicAndHorrorEffects>(manager);
+    manager.chases = AddConcern<EyesMonsterChases>(manager);
+    manager.ambushRooms = AddConcern<AmbushTutorialRooms>(manager);
+    manager.library = AddConcern<BigLibrarySetPieces>(manager);
+    manager.gameOver = AddConcern<GameOverAndRevive>(manager);
+    manager.doorOffer = AddConcern<LockedDoorOffer>(manager);
+    manager.progress = AddConcern<RunProgress>(manager);
 }
 
 }  // namespace wendrimar
