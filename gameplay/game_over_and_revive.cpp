@@ -49,11 +49,28 @@ engine::Routine GameOverAndRevive::GameOverRoutine() {
 }
 
 void GameOverAndRevive::OnWatchAdsAndReviveBtnClick() {
+    bool noThanksShown = false;
     if (GameplayManager* manager = run.Get()) {
+        const engine::GameObject* noThanks = manager->_noThanksBtnObj.Get();
+        noThanksShown = noThanks != nullptr && noThanks->activeSelf();
         SetObjectActive(manager->_noThanksBtnObj, false);
         if (engine::Button* revive = manager->_reviveAdsBtn.Get()) revive->SetInteractable(false);
     }
-    RequestRewardedVideo(*this, &GameOverAndRevive::PrepareReviveAndReload);
+    RequestRewardedVideo<GameOverAndRevive>(
+        *this, &GameOverAndRevive::PrepareReviveAndReload,
+        [noThanksShown](GameOverAndRevive& gameOver) {
+            gameOver.OfferTheGameOverChoicesAgain(noThanksShown);
+        });
+}
+
+// A revive video the player left before its reward: no revive, no reload, no second death; the
+// panel offers its choices again as they stood before the tap (a No-thanks button still waiting
+// for its five seconds comes when they are over).
+void GameOverAndRevive::OfferTheGameOverChoicesAgain(bool showNoThanks) {
+    GameplayManager* manager = run.Get();
+    if (manager == nullptr) return;
+    if (engine::Button* revive = manager->_reviveAdsBtn.Get()) revive->SetInteractable(true);
+    if (showNoThanks) SetObjectActive(manager->_noThanksBtnObj, true);
 }
 
 void GameOverAndRevive::PrepareReviveAndReload(bool rewarded) {

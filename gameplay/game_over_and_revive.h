@@ -35,6 +35,7 @@ public:
 
 private:
     engine::Button* NoThanksButton() const;
+    void OfferTheGameOverChoicesAgain(bool showNoThanks);
     // Calls into the publishing managers; a run without them writes the request to the trace.
     void RequestGameRatingPrompt();
     void ShowCrossPromoPopUpUnforced();

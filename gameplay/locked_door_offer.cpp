@@ -47,7 +47,11 @@ void LockedDoorOffer::OnOpenDoorNowRewardedVideoAdBtnClick() {
     if (GameplayManager* manager = run.Get()) manager->ControlMasterVolumeState(true);
     if (MobileRigBtnsRefs* rig = Rig())
         if (engine::Button* watch = rig->_openLockedDoorAdBtn.Get()) watch->SetInteractable(false);
-    RequestRewardedVideo(*this, &LockedDoorOffer::OnOpenDoorAdFinished);
+    // A video left before its reward ends the offer as one without it: the door stays locked,
+    // and the game does not stay paused and silent behind the panel.
+    RequestRewardedVideo<LockedDoorOffer>(
+        *this, &LockedDoorOffer::OnOpenDoorAdFinished,
+        [](LockedDoorOffer& offer) { offer.OnOpenDoorAdFinished(false); });
 }
 
 void LockedDoorOffer::OnOpenDoorAdFinished(bool rewarded) {

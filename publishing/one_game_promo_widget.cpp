@@ -59,9 +59,14 @@ engine::Routine OneGamePromoWidget::ShowPromoWhenReady() {
         co_await engine::WaitForSeconds(kPictureCheckSeconds);
     }
     OneGamePromoManager& manager = *OneGamePromoManager::Instance(App());
+    std::string why;
     engine::SpritePtr picture =
-        engine::LoadSpriteFromFile(App().files(), manager.PromotedGameTextureFile());
-    if (!picture) co_return;
+        engine::LoadSpriteFromFile(App().files(), manager.PromotedGameTextureFile(), &why);
+    if (!picture) {
+        App().log().Warning("One-game promotion: the picture " + manager.PromotedGameTextureFile() +
+                            " does not load (" + why + "); the promotion stays hidden");
+        co_return;
+    }
     if (engine::Image* image = _chapTwoPromoImg.Get()) image->SetSprite(picture);
     if (engine::Text* title = _tilteText.Get()) title->SetText(manager.PromoTitleText());
     if (engine::Button* cta = _realCTAButton.Get()) {

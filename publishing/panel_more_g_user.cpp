@@ -100,8 +100,12 @@ void PanelMoreGUser::FillMoreGamesSpots() {
 }
 
 void PanelMoreGUser::FillSpot(engine::GameObject& spot, const GameData& game) {
-    engine::SpritePtr picture =
-        engine::LoadSpriteFromFile(App().files(), DownloadedPictures::FileOf(game.textureFullName));
+    const std::string file = DownloadedPictures::FileOf(game.textureFullName);
+    std::string why;
+    engine::SpritePtr picture = engine::LoadSpriteFromFile(App().files(), file, &why);
+    if (!picture)
+        App().log().Warning("More games: the picture " + file + " does not load (" + why +
+                            "); its spot stays hidden");
     if (engine::Button* button = spot.GetComponent<engine::Button>()) {
         button->onClick.RemoveAllListeners();
         engine::Ref<PanelMoreGUser> self(*this);

@@ -10,6 +10,9 @@
 # failing tests' output, or the end of its log) and ends the run with exit 1.
 #
 # A new stage is one line at the bottom:  stage "NAME" COMMAND [ARG...]
+# (a script, or a function here whose commands are joined with &&: `set -e` does not reach
+# inside a stage's command). Its summary is its log's tally (ctest, googletest, ninja) or else
+# the last line it prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -86,8 +89,7 @@ stage() {
 }
 
 build_preset() {
-  cmake --preset "$1"
-  cmake --build --preset "$1"
+  cmake --preset "$1" && cmake --build --preset "$1"
 }
 
 # The thread tests once more under ThreadSanitizer, which AddressSanitizer cannot stand in for:

@@ -26,12 +26,13 @@ namespace wendrimar {
 // never touches the time scale or the sound itself. The contract they rely on:
 //   - ShowInterstitialsAds: the action runs exactly once (none is fine): before the call returns
 //     when no interstitial is shown, otherwise when the shown one closes or fails to show.
-//   - ShowRewardedVideoForAReward: the handler gets true once the reward is earned, false when
-//     ads are not running, nothing is loaded, the video fails to show or the player closes it
-//     before the reward (answered once both reports are in, or a short grace after the close).
-//     A new request replaces an unanswered handler.
-//   - ShowRewardedVideoForAnOutcome: the same request, answered once with how it ended, so that
-//     a caller can tell a video closed early from one that never showed.
+//   - ShowRewardedVideoForAReward: the handler gets true once the reward is earned (once both
+//     reports are in, or when a reward comes within a short grace after the close), false when
+//     ads are not running, nothing is loaded or the video fails to show. A video the player
+//     closes before its reward is not answered at all. A new request replaces an unanswered
+//     handler.
+//   - ShowRewardedVideoForAnOutcome: the same request, answered once with how it ended, a video
+//     closed early included (after the grace), for callers that must hear about it.
 //
 // A persistent single instance: the first one created is kept for the whole run and survives
 // scene loads; a later duplicate destroys its own object when it is created.

@@ -9,7 +9,8 @@ void MediationAdsManager::ShowRewardedVideoForAReward(RewardedCallback resultHan
     RewardedOutcomeCallback asOutcome;
     if (resultHandler)
         asOutcome = [handler = std::move(resultHandler)](RewardedOutcome outcome) {
-            handler(outcome == RewardedOutcome::Earned);
+            // A video the player left before its reward has no answer in this form.
+            if (outcome != RewardedOutcome::ClosedEarly) handler(outcome == RewardedOutcome::Earned);
         };
     ShowRewardedVideoForAnOutcome(std::move(asOutcome));
 }
@@ -66,9 +67,9 @@ void MediationAdsManager::OnRewardedEarned(sdk::Reward) {
     LoadRewardedIfNeeded();
 }
 
-// A close with the reward in answers at once. Without it, the answer is "closed early" after a
-// short grace of real time (the game is paused at time scale 0): every caller paused before asking and
-// resumes only in its handler, so it must hear something.
+// A close with the reward in answers at once. Without it, a reward may still come within a short
+// grace of real time (the game may stand at time scale 0); after it, the outcome form hears
+// "closed early" and the true/false form nothing.
 void MediationAdsManager::OnRewardedClosed() {
     if (rewardEarnedBeforeClose) {
         rewardEarnedBeforeClose = false;

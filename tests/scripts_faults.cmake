@@ -20,3 +20,10 @@ add_test(NAME cli.stdout-full
                             *) exit 1 ;;
                           esac]=]
                  sh $<TARGET_FILE:wendrimar> ${CMAKE_BINARY_DIR}/script-data-stdout-full)
+
+# A revive video closed before its reward, caught in room 5 just past its checkpoint: the
+# game-over panel stays with its buttons.
+add_test(NAME script.revive-closed-early
+         COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/revive-closed-early.play
+                 --data-dir ${CMAKE_BINARY_DIR}/script-data-revive-closed-early --fresh
+                 --from-checkpoint 5 --quiet --scene Gameplay)

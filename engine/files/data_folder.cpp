@@ -32,6 +32,10 @@ std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view explic
                    (ec ? ": " + ec.message() : std::string(": not a folder")));
         return std::nullopt;
     }
+    // Resolved once, here: a home folder or $XDG_DATA_HOME behind a link is ordinary, and the
+    // stores in the folder then refuse links only in their own files' places.
+    std::filesystem::path resolved = std::filesystem::canonical(folder, ec);
+    if (!ec) folder = std::move(resolved);
     log_.Info("Data folder: " + folder.string());
     return folder;
 }

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -34,6 +37,39 @@ constexpr const char* kTypeString = "string";
 // moves aside with it; the shared-memory index is simply rebuilt.
 constexpr const char* kJournalSuffixes[] = {"-wal", "-journal"};
 constexpr const char* kSharedMemorySuffix = "-shm";
+
+constexpr const char* kInMemory = ":memory:";
+
+// An SQLite URI naming a file by its absolute path: every byte but the plain ones escaped, so a
+// '?', '#' or '%' in a folder's name stays part of the name.
+std::string FileUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(file).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return uri;
+}
+
+// The store's file and the files SQLite keeps beside it: a link in any of these places is
+// refused, as the file store refuses one, so that no write lands outside the data folder. Links
+// on the way to the folder are the user's business (a home folder behind a link is ordinary).
+std::optional<std::string> LinkInPlaceOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
+        const std::filesystem::path place = file.string() + suffix;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(place, ec)))
+            return place.filename().string() + " is a link";
+    }
+    return std::nullopt;
+}
 
 int Primary(int code) {
     return code & 0xff;
@@ -127,13 +163,15 @@ struct SqlitePreferences::Connection {
     }
 
     // Opens `where` (a file name or ":memory:") and checks that it is a preference store we can
-    // use and write; returns null with the reason otherwise. A link in the file's place is
-    // refused: the store must never write into a file outside the data folder.
+    // use and write; returns null with the reason otherwise. The caller has made sure no link
+    // stands in the place of the file or of the files SQLite keeps beside it.
     static std::unique_ptr<Connection> Connect(const std::string& where, Failure& failure) {
         auto connection = std::make_unique<Connection>();
+        // URI names only for the store in memory, which attaches a stored file read-only
+        // through one; a file's own name is never read as a URI.
+        const int uri = where == kInMemory ? SQLITE_OPEN_URI : 0;
         int rc = sqlite3_open_v2(where.c_str(), &connection->db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
-                                 nullptr);
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | uri, nullptr);
         if (rc != SQLITE_OK) {
             failure = connection->Error(rc);
             return nullptr;
@@ -164,18 +202,28 @@ struct SqlitePreferences::Connection {
     }
 
     // Copies the keys of a store we may read but not write, so that the run in memory starts
-    // from what the player has (coins, settings) instead of nothing. Best effort.
-    void CopyKeysFrom(const std::string& file) const {
+    // from what the player has (coins, settings, the last room) instead of nothing. Read-only
+    // first, which still sees what the journal holds; where even that needs a write (a WAL
+    // file's shared-memory index cannot be made on a read-only or full disk), as an immutable
+    // file, which holds everything once the game has closed cleanly. Best effort.
+    void CopyKeysFrom(const std::filesystem::path& file) const {
+        for (const char* access : {"mode=ro", "immutable=1"})
+            if (CopyKeysFromUri(FileUri(file) + "?" + access)) return;
+    }
+
+    bool CopyKeysFromUri(const std::string& uri) const {
         sqlite3_stmt* attach = nullptr;
         if (sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS stored", -1, &attach, nullptr) != SQLITE_OK)
-            return;
-        int rc = BindText(attach, 1, file);
+            return false;
+        int rc = BindText(attach, 1, uri);
         if (rc == SQLITE_OK) rc = sqlite3_step(attach);
         sqlite3_finalize(attach);
-        if (rc != SQLITE_DONE) return;
-        Exec("INSERT OR REPLACE INTO prefs (key, type, value) "
-             "SELECT key, type, value FROM stored.prefs");
+        if (rc != SQLITE_DONE) return false;
+        const bool copied = Exec("INSERT OR REPLACE INTO prefs (key, type, value) "
+                                 "SELECT key, type, value FROM stored.prefs")
+                                .ok();
         Exec("DETACH DATABASE stored");
+        return copied;
     }
 
     Failure PutValue(std::string_view key, const Value& value) const {
@@ -318,12 +366,18 @@ void SqlitePreferences::Open() const {
     }
     OpenInMemory(failure);
     // Only our own regular file is read from: a link may point anywhere.
-    if (connection_ && std::filesystem::is_regular_file(status))
-        connection_->CopyKeysFrom(path_.string());
+    if (connection_ && std::filesystem::is_regular_file(status) && !LinkInPlaceOf(path_))
+        connection_->CopyKeysFrom(path_);
 }
 
 bool SqlitePreferences::Connect(Failure& failure) const {
     checkpointer_.reset();
+    connection_.reset();
+    persistent_ = false;
+    if (std::optional<std::string> link = LinkInPlaceOf(path_)) {
+        failure = {SQLITE_CANTOPEN, *link};
+        return false;
+    }
     connection_ = Connection::Connect(path_.string(), failure);
     persistent_ = connection_ != nullptr;
     if (persistent_) {
@@ -371,7 +425,7 @@ void SqlitePreferences::OpenInMemory(const Failure& failure) const {
     log().Error("Preferences database " + path_.string() + " cannot be opened (" + failure.message +
                 "); preferences are kept in memory for this run only");
     Failure memory;
-    connection_ = Connection::Connect(":memory:", memory);
+    connection_ = Connection::Connect(kInMemory, memory);
     persistent_ = false;
     if (!connection_) log().Error("Preferences: no store at all: " + memory.message);
 }

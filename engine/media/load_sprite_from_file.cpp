@@ -14,12 +14,14 @@ constexpr std::size_t kPictureFileLimit = 8u << 20;
 constexpr int kInitialTextureSide = 512;
 }  // namespace
 
-SpritePtr LoadSpriteFromFile(const FileStore& files, std::string_view name) {
+SpritePtr LoadSpriteFromFile(const FileStore& files, std::string_view name, std::string* why) {
     std::optional<std::string> bytes = files.ReadText(name, kPictureFileLimit);
-    if (!bytes) return nullptr;
+    std::string error = "the file cannot be read";
     Texture texture{std::string(name), kInitialTextureSide, kInitialTextureSide, {}};
-    std::string error;
-    if (!texture.LoadImage(*bytes, error)) return nullptr;
+    if (!bytes || !texture.LoadImage(*bytes, error)) {
+        if (why != nullptr) *why = std::move(error);
+        return nullptr;
+    }
     Sprite sprite;
     sprite.name = texture.name;
     sprite.width = texture.width;

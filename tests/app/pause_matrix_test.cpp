@@ -146,9 +146,14 @@ void AddGameOver(std::vector<Way>& ways) {
     const std::string decline = "wait-shown " + Q(kGameOver + "/NoThanksBtn") + " 10\nclick " +
                                 Q(kGameOver + "/NoThanksBtn") + "\n";
     const std::string after = "wait-room 1 20\n" + kWalkInRoom1;
-    for (const char* answer : kVideoAnswers)
+    for (const char* answer : kVideoAnswers) {
+        // A video left early leaves the panel up; its No-thanks button is the way out.
+        const std::string then = std::string(answer) == "closed-early"
+                                     ? "wait 4\nexpect shown " + Q(kGameOver) + "\n" + decline
+                                     : "";
         ways.push_back({std::string("game-over/revive-video-") + answer, Start::Hotel,
-                        open + "ads next " + answer + "\n" + revive + gone, after});
+                        open + "ads next " + answer + "\n" + revive + then + gone, after});
+    }
     ways.push_back({"game-over/revive-no-ad", Start::Hotel, "ads fill off\n" + open + revive + gone, after});
     ways.push_back({"game-over/no-thanks", Start::Hotel, open + decline + gone, after});
     ways.push_back({"game-over/no-thanks-no-ad", Start::Hotel, "ads fill off\n" + open + decline + gone, after});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -129,7 +131,8 @@ TEST_F(PlayCommandTest, RemoteTextReachesTheTerminalEscapedAndTheJsonTraceExact)
     const std::filesystem::path hostile = folder_ / "hostile";
     const std::string docs = "publish/metadata/docs";
     std::filesystem::create_directories(hostile / docs);
-    const std::string hostileTitle = R"("\u001b]0;owned\u0007\u001b[31mred\u0000end")";
+    const std::string hostileTitle =
+        R"("\u001b]0;owned\u0007\u001b[31mred\u0000end\u009b2J caf\u00e9")";
     for (const auto& entry : std::filesystem::directory_iterator(remote + "/" + docs)) {
         std::ifstream in(entry.path());
         std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -143,13 +146,17 @@ TEST_F(PlayCommandTest, RemoteTextReachesTheTerminalEscapedAndTheJsonTraceExact)
     PlayRun run = Play({"--data-dir", data, "--scene", "MainMenu", "--seconds", "3", "--serve",
                         hostile.string(), "--serve", remote, "--trace", trace});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find(R"(PromoTitle: "\x1b]0;owned\x07\x1b[31mred\x00end")"),
+    EXPECT_NE(run.out.find(R"(PromoTitle: "\x1b]0;owned\x07\x1b[31mred\x00end\xc2\x9b2J caf)"
+                           "\xc3\xa9\""),
               std::string::npos)
         << run.out;
     for (char raw : {'\x1b', '\x07', '\0'}) EXPECT_EQ(run.out.find(raw), std::string::npos);
     std::ifstream in(trace);
     std::string lines((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(lines.find(R"("value":)" + hostileTitle), std::string::npos);
+    EXPECT_NE(lines.find("\"value\":\"\\u001b]0;owned\\u0007\\u001b[31mred\\u0000end\xc2\x9b"
+                         "2J caf\xc3\xa9\""),
+              std::string::npos)
+        << lines.substr(0, 2000);
 }
 
 // Counters the menu shows come back from the preferences, which a person or another build may
@@ -173,6 +180,65 @@ TEST_F(PlayCommandTest, TheMenuShowsStoredCountersOutOfTheirRangeAsTheDefault) {
     PlayRun run = Play({"--data-dir", DataDir(), "--quiet", "--scene", "MainMenu", "--script",
                         (folder_ / "menu.play").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+// The menu's check of a saved game at room 6, for the runs below.
+constexpr const char* kMenuShowsRoomSix =
+    "wait-scene MainMenu\n"
+    "wait-frames 2\n"
+    "expect text \"MainMenuCanvas/MenuPanel/LastRoomText\" \"Last Room: 6\"\n";
+
+void SaveLastRoomSix(const std::string& dataDir) {
+    PlayOptions options;
+    options.dataDir = dataDir;
+    std::ostringstream ignored;
+    GameRunner runner(options, ignored, ignored);
+    runner.app().prefs().SetInt("PlayerPrefLastRoom", 6);
+}
+
+// A data folder behind a link (a home folder on another disk) keeps the game between runs.
+TEST_F(PlayCommandTest, ADataFolderBehindALinkKeepsTheSavedGame) {
+    std::filesystem::create_directories(folder_ / "disk" / "wendrimar");
+    std::filesystem::create_directory_symlink(folder_ / "disk", folder_ / "home");
+    const std::string linked = (folder_ / "home" / "wendrimar").string();
+    SaveLastRoomSix(linked);
+    WriteDataFile("menu.play", kMenuShowsRoomSix);
+    PlayRun run = Play({"--data-dir", linked, "--quiet", "--scene", "MainMenu", "--script",
+                        (folder_ / "menu.play").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("kept in memory"), std::string::npos) << run.err;
+}
+
+// On a read-only disk nothing can be saved, but the menu still shows the saved game. The
+// program runs as an ordinary user, whom the permissions stop (they do not stop root).
+TEST_F(PlayCommandTest, AReadOnlyDataFolderStillShowsTheSavedGame) {
+    const std::filesystem::path data = folder_ / "data";
+    SaveLastRoomSix(data.string());
+    WriteDataFile("menu.play", kMenuShowsRoomSix);
+    namespace fs = std::filesystem;
+    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto enterable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    for (const auto& entry : fs::directory_iterator(data)) fs::permissions(entry.path(), readable);
+    fs::permissions(data, readable | enterable);
+    fs::permissions(folder_.path(), readable | enterable | fs::perms::owner_write);
+    const std::string script = (folder_ / "menu.play").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(90);
+        const std::string dataDir = data.string();
+        const char* argv[] = {WENDRIMAR_BINARY, "play",   "--data-dir", dataDir.c_str(),
+                              "--quiet",        "--scene", "MainMenu",   "--script",
+                              script.c_str(),   nullptr};
+        ::execv(WENDRIMAR_BINARY, const_cast<char* const*>(argv));
+        ::_exit(91);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(data, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "exit 2: the menu did not show the saved room";
 }
 
 // Lengths that would run nothing, or a count past any range, are refused before the run with a

@@ -79,5 +79,22 @@ TEST(DataFolderFailureTest, NothingSetOrUncreatableIsAnErrorNotACrash) {
     EXPECT_TRUE(log.Contains("Cannot create the data folder"));
 }
 
+// A data folder reached through a link (a home folder on another disk) resolves, once, to the
+// folder itself, so that the stores in it need not follow links of their own.
+TEST(DataFolderLinkTest, AFolderBehindALinkResolvesToTheFolderItself) {
+    testing::TempFolder folder;
+    Log log;
+    fs::create_directories(folder / "disk" / "share");
+    fs::create_directory_symlink(folder / "disk", folder / "home");
+    const std::string xdg = (folder / "home" / "share").string();
+    DataFolder data(log, "hotelgame", [&](std::string_view name) -> std::optional<std::string> {
+        if (name == "XDG_DATA_HOME") return xdg;
+        return std::nullopt;
+    });
+    std::optional<fs::path> resolved = data.Resolve();
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(*resolved, folder.path() / "disk" / "share" / "hotelgame");
+}
+
 }  // namespace
 }  // namespace engine

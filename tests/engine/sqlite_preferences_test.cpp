@@ -186,6 +186,12 @@ TEST_F(SqlitePreferencesTest, UnwritableStoresAreLeftAloneAndTheRunGoesOnInMemor
     const Case cases[] = {
         {"folder in its place",
          [](const fs::path&, const fs::path& store) { fs::create_directory(store); }},
+        {"link in the journal's place",
+         [](const fs::path& folder, const fs::path& store) {
+             std::ofstream(folder / "elsewhere") << "not ours";
+             fs::create_symlink(folder / "elsewhere", store.string() + "-wal");
+         }},
+        // Last: the linked database is looked at after the loop.
         {"link to another database",
          [](const fs::path& folder, const fs::path& store) {
              MakeForeignTable(folder / "other.sqlite");
@@ -216,6 +222,52 @@ TEST_F(SqlitePreferencesTest, UnwritableStoresAreLeftAloneAndTheRunGoesOnInMemor
     EXPECT_EQ(sqlite3_column_int(statement, 0), 1);  // the one row it was made with
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// A folder behind a link (a home folder on another disk) is the player's own: the store in it
+// persists. Only a link in the store's own place is refused (above).
+TEST_F(SqlitePreferencesTest, AStoreReachedThroughALinkedFolderPersists) {
+    fs::create_directory_symlink(folder_.path(), folder_ / "linked");
+    {
+        SqlitePreferences prefs(folder_ / "linked" / "prefs.sqlite", log_);
+        EXPECT_TRUE(prefs.IsPersistent()) << (log_.Lines().empty() ? "" : log_.Lines().back().text);
+        prefs.SetInt("PlayerPrefLastRoom", 6);
+    }
+    SqlitePreferences again(path(), log_);
+    EXPECT_TRUE(again.IsPersistent());
+    EXPECT_EQ(again.GetInt("PlayerPrefLastRoom"), 6);
+}
+
+// On a read-only disk the store cannot be written, nor its journal's index made beside it; the
+// run still starts from what is saved. Permissions do not stop root, so a child process plays
+// an ordinary user for the test when the tests run as root.
+TEST_F(SqlitePreferencesTest, AStoreOnAReadOnlyDiskStillReadsWhatIsSaved) {
+    {
+        SqlitePreferences prefs(path(), log_);
+        prefs.SetInt("PlayerPrefLastRoom", 6);
+        prefs.SetString("last_Saved_Quality", "2");
+    }
+    ASSERT_FALSE(fs::exists(path().string() + "-wal"));
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path(), readOnly);
+    fs::permissions(folder_.path(), readOnly | fs::perms::owner_exec | fs::perms::group_exec |
+                                        fs::perms::others_exec);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+        Log log;
+        SqlitePreferences prefs(path(), log);
+        const bool kept = prefs.GetInt("PlayerPrefLastRoom") == 6 &&
+                          prefs.GetString("last_Saved_Quality") == "2";
+        ::_exit(prefs.IsPersistent() ? 2 : kept ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(folder_.path(), fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the saved keys were lost, 2: the store was writable";
 }
 
 TEST_F(SqlitePreferencesTest, AnotherWritersLockNeitherWaitsNorLosesThePlayersKeys) {

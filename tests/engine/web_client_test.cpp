@@ -149,7 +149,8 @@ struct GatedTransport {
     }
 };
 
-TEST(WebClientStuckTest, AStuckRequestIsGivenUpAndHoldsBackNeitherTheOthersNorTheEnd) {
+// With an application of its own, ended inside the test.
+TEST_F(WebClientTest, AStuckRequestIsGivenUpAndHoldsBackNeitherTheOthersNorTheEnd) {
     for (const bool simulatedClock : {true, false}) {
         SCOPED_TRACE(simulatedClock ? "simulated clock" : "wall clock");
         std::promise<void> release;

@@ -182,12 +182,55 @@ TEST_P(GameplayAdReviveTest, TheVideoDecidesBetweenTheRevivePointAndTheCheckpoin
 INSTANTIATE_TEST_SUITE_P(
     GameplayOutcomes, GameplayAdReviveTest,
     ::testing::Values(AdReviveCase{"Rewarded", true, Outcome::Completed, true},
-                      AdReviveCase{"ClosedEarly", true, Outcome::ClosedEarly, false},
                       AdReviveCase{"ShowFailed", true, Outcome::ShowFailed, false},
                       AdReviveCase{"NoVideo", false, Outcome::Completed, false}),
     [](const ::testing::TestParamInfo<AdReviveCase>& info) {
         return std::string(info.param.name);
     });
+
+// A revive video left before its reward: no scene loads, no death is added, and the panel offers
+// its choices again as they stood before the tap, so that the player can still revive.
+TEST(GameplayReviveTest, AVideoClosedBeforeItsRewardLeavesThePanelWithItsChoices) {
+    struct Case {
+        const char* what;
+        double tapAfter;  // seconds after the catch; No thanks shows at 5
+    };
+    for (const Case& c : {Case{"after No thanks showed", 5.5}, Case{"before it showed", 0.5}}) {
+        SCOPED_TRACE(c.what);
+        RunWorld world;
+        Ads ads(world);
+        world.WriteProgress(SaveUpTo(7, 5));
+        world.LoadGameplay();
+        const int scene = world.app.scenes().GetActiveScene().handle;
+        world.manager().ShowPlayerGameOverUI();
+        world.RunFor(c.tapAfter);
+        auto revive = [&world]() -> engine::Button& { return *world.manager()._reviveAdsBtn; };
+
+        ads.sdk.SetNextShowOutcome(Outcome::ClosedEarly);
+        ASSERT_TRUE(revive().Click());
+        world.RunFor(1.5);  // closed after 1 s; a late reward would still count
+        EXPECT_FALSE(revive().interactable());
+        world.RunFor(1.0);
+        ASSERT_EQ(world.app.scenes().GetActiveScene().handle, scene) << "no scene loaded";
+        EXPECT_FALSE(world.app.scenes().HasPendingLoad());
+        EXPECT_TRUE(revive().interactable());
+        EXPECT_EQ(NoThanksShown(world), c.tapAfter > 5.0);
+        EXPECT_TRUE(world.manager()._gameOverUICanvasObj->activeSelf());
+        world.RunFor(5.0);
+        EXPECT_TRUE(NoThanksShown(world));
+        EXPECT_TRUE(NoThanks(world).interactable());
+        EXPECT_EQ(world.app.scenes().GetActiveScene().handle, scene);
+        EXPECT_EQ(world.prefs().GetInt("PlayerPrefsDeaths"), 1);
+        EXPECT_FALSE(world.statics().reviveRequested);
+
+        // The player tries again and watches to the end.
+        ads.sdk.SetNextShowOutcome(Outcome::Completed);
+        ASSERT_TRUE(revive().Click());
+        ASSERT_TRUE(world.RunUntilSceneChanges());
+        EXPECT_NEAR(world.player().position().z, 70.0f, 1e-4f);
+        EXPECT_EQ(world.prefs().GetInt("PlayerPrefsDeaths"), 1);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Restart

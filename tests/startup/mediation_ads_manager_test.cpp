@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -343,16 +344,15 @@ TEST(MediationAdsManagerTest, ARewardedRequestWithNothingLoadedAnswersFalseAndLo
 
 struct RewardCase {
     Outcome outcome;
-    bool earned;
-    double answeredAfter;  // seconds after the request
+    std::vector<bool> heard;  // nothing for a video closed before its reward
+    double settledAfter;      // seconds after the request: answered by then, or never after
 };
 
 TEST(MediationAdsManagerTest, AShownRewardedVideoAnswersOnceWithWhetherItWasEarned) {
     for (const RewardCase& c :
-         {RewardCase{Outcome::Completed, true, 10.0},
-          RewardCase{Outcome::ClosedEarly, false,
-                     3.0 + MediationAdsManager::kLateRewardGraceSeconds},
-          RewardCase{Outcome::ShowFailed, false, 0.5}}) {
+         {RewardCase{Outcome::Completed, {true}, 10.0},
+          RewardCase{Outcome::ClosedEarly, {}, 3.0 + MediationAdsManager::kLateRewardGraceSeconds},
+          RewardCase{Outcome::ShowFailed, {false}, 0.5}}) {
         SCOPED_TRACE(sdk::ToString(c.outcome));
         AdsWorld world;
         world.Initialise();
@@ -362,62 +362,83 @@ TEST(MediationAdsManagerTest, AShownRewardedVideoAnswersOnceWithWhetherItWasEarn
         const double asked = world.Now();
         world.manager.ShowRewardedVideoForAReward(answers.Handler());
         EXPECT_TRUE(answers.rewards.empty());
-        world.RunUntil(asked + c.answeredAfter - kFrame);
+        world.RunUntil(asked + c.settledAfter - kFrame);
         EXPECT_TRUE(answers.rewards.empty());
-        world.RunUntil(asked + c.answeredAfter);
-        EXPECT_EQ(answers.rewards, std::vector<bool>{c.earned});
+        world.RunUntil(asked + c.settledAfter);
+        EXPECT_EQ(answers.rewards, c.heard);
 
+        world.ads.rewardedEarned.Invoke({});
         world.ads.rewardedClosed.Invoke();
         world.ads.rewardedShowFailed.Invoke({});
-        world.Frames(2);
-        EXPECT_EQ(answers.rewards, std::vector<bool>{c.earned}) << "answered once";
+        world.Frames(6);
+        EXPECT_EQ(answers.rewards, c.heard) << "answered once, or not at all";
         EXPECT_TRUE(world.ads.IsRewardedVideoAvailable()) << "the next one is loaded";
     }
 }
 
-// The reward and the close come in either order, or the reward not at all.
+// The reward and the close come in either order, or the reward not at all. A reward within the
+// grace after the close still counts, in both forms; without one, the outcome form hears that
+// the video was closed early and the true/false form hears nothing, ever.
 struct ReportOrderCase {
     const char* name;
     std::vector<std::pair<double, const char*>> reports;  // seconds after the request, report
-    bool earned;
+    std::optional<bool> rewarded;                        // the true/false form's answer
+    RewardedOutcome outcome;                              // the outcome form's
     double answeredAfter;
 };
 
-TEST(MediationAdsManagerTest, ARewardedVideoIsAnsweredOnceBothReportsAreInOrAfterTheGrace) {
+TEST(MediationAdsManagerTest, AVideoClosedBeforeItsRewardIsAnsweredOnlyInTheOutcomeForm) {
     const double grace = MediationAdsManager::kLateRewardGraceSeconds;
     const ReportOrderCase cases[] = {
-        {"reward, then close", {{2.0, "earned"}, {3.0, "closed"}}, true, 3.0},
+        {"reward, then close", {{2.0, "earned"}, {3.0, "closed"}}, true, RewardedOutcome::Earned, 3.0},
         {"close, then a late reward", {{2.0, "closed"}, {2.0 + grace / 2, "earned"}}, true,
-         2.0 + grace / 2},
-        {"close without reward", {{2.0, "closed"}}, false, 2.0 + grace},
-        {"close, reward too late", {{2.0, "closed"}, {2.0 + grace + 1.0, "earned"}}, false,
+         RewardedOutcome::Earned, 2.0 + grace / 2},
+        {"close without reward", {{2.0, "closed"}}, std::nullopt, RewardedOutcome::ClosedEarly,
          2.0 + grace},
+        {"close, reward too late", {{2.0, "closed"}, {2.0 + grace + 1.0, "earned"}}, std::nullopt,
+         RewardedOutcome::ClosedEarly, 2.0 + grace},
     };
     for (const ReportOrderCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        AdsWorld world;
-        world.ads.SetAdDuration(1000.0);  // the network's own reports stay out of the way
-        world.ads.SetEarlyCloseAfter(1000.0);
-        world.Initialise();
-        world.app.SetTimeScale(0.0f);  // the grace runs on real time
-        Answers answers;
-        const double asked = world.Now();
-        world.manager.ShowRewardedVideoForAReward(answers.Handler());
-        std::size_t next = 0;
-        const double end = asked + c.answeredAfter + grace + 2.0;
-        while (world.Now() + kEpsilon < end) {
-            while (next < c.reports.size() && world.Now() + kEpsilon >= asked + c.reports[next].first) {
-                if (std::string(c.reports[next].second) == "earned")
-                    world.ads.rewardedEarned.Invoke({});
-                else
-                    world.ads.rewardedClosed.Invoke();
-                ++next;
+        for (const bool outcomeForm : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (outcomeForm ? ", outcome form" : ", true/false form"));
+            AdsWorld world;
+            world.ads.SetAdDuration(1000.0);  // the network's own reports stay out of the way
+            world.ads.SetEarlyCloseAfter(1000.0);
+            world.Initialise();
+            world.app.SetTimeScale(0.0f);  // the grace runs on real time
+            std::vector<std::string> heard;
+            if (outcomeForm)
+                world.manager.ShowRewardedVideoForAnOutcome([&heard](RewardedOutcome outcome) {
+                    heard.push_back(outcome == RewardedOutcome::Earned        ? "earned"
+                                    : outcome == RewardedOutcome::ClosedEarly ? "closed early"
+                                                                              : "not earned");
+                });
+            else
+                world.manager.ShowRewardedVideoForAReward(
+                    [&heard](bool rewarded) { heard.push_back(rewarded ? "true" : "false"); });
+            std::vector<std::string> answer;
+            if (outcomeForm)
+                answer = {c.outcome == RewardedOutcome::Earned ? "earned" : "closed early"};
+            else if (c.rewarded)
+                answer = {*c.rewarded ? "true" : "false"};
+
+            const double asked = world.Now();
+            std::size_t next = 0;
+            const double end = asked + c.answeredAfter + grace + 2.0;
+            while (world.Now() + kEpsilon < end) {
+                while (next < c.reports.size() &&
+                       world.Now() + kEpsilon >= asked + c.reports[next].first) {
+                    if (std::string(c.reports[next].second) == "earned")
+                        world.ads.rewardedEarned.Invoke({});
+                    else
+                        world.ads.rewardedClosed.Invoke();
+                    ++next;
+                }
+                const bool due = world.Now() + kEpsilon >= asked + c.answeredAfter;
+                EXPECT_EQ(heard, due ? answer : std::vector<std::string>{})
+                    << "at " << world.Now() - asked;
+                world.Frames(1);
             }
-            const bool due = world.Now() + kEpsilon >= asked + c.answeredAfter;
-            const std::vector<bool> expected =
-                due ? std::vector<bool>{c.earned} : std::vector<bool>{};
-            EXPECT_EQ(answers.rewards, expected) << "at " << world.Now() - asked;
-            world.Frames(1);
         }
     }
 }
