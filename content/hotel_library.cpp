@@ -6,7 +6,7 @@
 
 #include "content/face_monster_template.h"
 #include "content/hotel_layout.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "content/sound_table.h"
 #include "engine/scene/animator.h"
 #include "engine/objects/application.h"
@@ -36,7 +36,7 @@
 #include "interaction/pickable_key_cube.h"
 #include "interaction/rotating_door.h"
 #include "monsters/face_monster_ai_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "ui/r51_refs_setter.h"
 
 namespace wendrimar {

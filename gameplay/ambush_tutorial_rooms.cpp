@@ -12,7 +12,7 @@
 #include "interaction/magic_wand_power_manager.h"
 #include "interaction/rotating_door.h"
 #include "monsters/ambush_monster_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

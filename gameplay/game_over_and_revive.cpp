@@ -9,7 +9,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/rewarded_video_request.h"
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/new_rating_manager.h"
 #include "sdk/sdk_services.h"

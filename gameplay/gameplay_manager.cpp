@@ -23,12 +23,12 @@
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/run_progress.h"
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 #include "gameplay/room_manager.h"
 #include "interaction/pickable_flashlight.h"
 #include "interaction/pickable_lighter.h"
 #include "interaction/rotating_door.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

@@ -14,10 +14,10 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 #include "publishing/game_services_manager.h"
 #include "sdk/sdk_services.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

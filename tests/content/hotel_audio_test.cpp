@@ -20,8 +20,8 @@
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
 #include "monsters/ambush_monster_controller.h"
-#include "ui/audio_manager.h"
-#include "ui/audio_sfx_player.h"
+#include "shared/audio_manager.h"
+#include "shared/audio_sfx_player.h"
 
 namespace wendrimar {
 namespace {

@@ -27,7 +27,7 @@
 #include "interaction/translating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/face_monster_ai_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "ui/r16_refs_setter.h"
 #include "ui/r37_refs_setter.h"
 #include "ui/r51_refs_setter.h"

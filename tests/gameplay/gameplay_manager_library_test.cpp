@@ -16,7 +16,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "monsters/face_monster_ai_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "support/frames.h"
 
 namespace wendrimar {

@@ -19,7 +19,7 @@
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
 #include "support/run_test_scene.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 
