@@ -103,6 +103,7 @@ const std::vector<ScriptRunner::Expectation>& ScriptRunner::Expectations() {
         {"picture", 2, 2, "expect picture PATH TEXT", &R::ExpectPicture},
         {"far", 2, 4, "expect far OBJECT METRES [from PLACE]", &R::ExpectFar, nullptr, &R::FitsFar},
         {"calm", 1, 1, "expect calm MONSTER", &R::ExpectCalm},
+        {"no-ad", 0, 0, "expect no-ad", &R::ExpectNoAd},
         {"unseen", 2, 2, "expect unseen MONSTER PLACE", &R::ExpectUnseen},
         {"within", 2, kMany, "expect within SECONDS WHAT ...", nullptr, &R::ExpectWithin},
         {"paused-while", 1, 2, "expect paused-while PATH [TIMEOUT]", nullptr,

@@ -138,6 +138,9 @@ private:
     static std::string FitsFar(const Args& args);
     Finding ExpectFar(std::string_view what, const Args& a);
     Finding ExpectCalm(std::string_view what, const Args& a);
+    Finding ExpectNoAd(std::string_view what, const Args& a);
+    // A full-screen ad of the network covers the game.
+    bool AdOnScreen() const;
     Finding ExpectUnseen(std::string_view what, const Args& a);
 
     // --- Expectations (script_runner_expect.cpp) ----------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/files/number_format.h"
 #include "engine/objects/game_object.h"
 #include "gameplay/player_move_controller.h"
+#include "sdk/simulated_mediation_sdk.h"
 
 namespace wendrimar {
 
@@ -130,6 +131,19 @@ ScriptRunner::Finding ScriptRunner::ExpectFar(std::string_view, const Args& a) {
     const float distance = FlatDistance(from, *at);
     if (distance >= metres) return {};
     return "\"" + a[0] + "\" is " + engine::FormatFloat(distance) + " m from " + place;
+}
+
+// `expect no-ad`: no full-screen ad of the ad network stands over the game, so a use goes through.
+// The network shows one before a use when it is due, a while after the last, so that which use
+// it comes before depends on how long the run took: a player waits it out.
+ScriptRunner::Finding ScriptRunner::ExpectNoAd(std::string_view, const Args&) {
+    if (!AdOnScreen()) return {};
+    return "a full-screen ad is on screen";
+}
+
+bool ScriptRunner::AdOnScreen() const {
+    const auto* network = dynamic_cast<const sdk::SimulatedMediationSdk*>(sdk::MediationSdk::Installed(app_));
+    return network != nullptr && network->IsShowing();
 }
 
 // `expect calm MONSTER`: the monster is not after the player.

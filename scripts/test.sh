@@ -22,30 +22,35 @@ rm -f "$logs"/*.log
 echo "full logs in $logs/"
 stage_number=0
 
-# The counts a stage's log shows: ctest's and googletest's tallies, ninja's steps, or else the
-# log's last line (the scripts below end with a line that sums up what they did).
+# The counts a stage's log shows: ctest's and googletest's tallies, or else its last line: ninja's
+# steps, or the line that the scripts below end with to sum up what they did.
 summarise() {
   local log=$1 status=$2 line
-  if line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1); then
+  if line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1) &&
+     [ -n "$line" ]; then
     local failed total
     failed=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
     total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
     if [ "$failed" -eq 0 ]; then echo "$total passed"; else echo "$failed of $total failed"; fi
-  elif line=$(grep -E '^\[  PASSED  \] [0-9]+ tests?' "$log" | tail -n 1); then
+  elif line=$(grep -E '^\[  PASSED  \] [0-9]+ tests?' "$log" | tail -n 1) && [ -n "$line" ]; then
     local passed failed
     passed=$(sed -E 's/^\[  PASSED  \] ([0-9]+).*/\1/' <<<"$line")
     failed=$(grep -E '^\[  FAILED  \] [0-9]+ tests?, listed below' "$log" | sed -E 's/^\[  FAILED  \] ([0-9]+).*/\1/')
     echo "$passed passed${failed:+, $failed failed}"
-  elif grep -q '^ninja: no work to do' "$log"; then
-    echo "up to date"
-  elif line=$(grep -E '^\[[0-9]+/[0-9]+\] ' "$log" | tail -n 1); then
-    if [ "$status" -eq 0 ]; then
-      sed -E 's/^\[[0-9]+\/([0-9]+)\].*/\1 steps/' <<<"$line"
-    else
-      sed -E 's/^\[([0-9]+)\/([0-9]+)\].*/stopped at step \1 of \2/' <<<"$line"
-    fi
   else
-    grep -v '^[[:space:]]*$' "$log" | tail -n 1 || true
+    # A build ends with ninja's last step; a script with its own summing-up line.
+    line=$(grep -v '^[[:space:]]*$' "$log" | tail -n 1 || true)
+    if [[ $line == "ninja: no work to do"* ]]; then
+      echo "up to date"
+    elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+      if [ "$status" -eq 0 ]; then
+        echo "${BASH_REMATCH[2]} steps"
+      else
+        echo "stopped at step ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]}"
+      fi
+    else
+      echo "$line"
+    fi
   fi
 }
 

@@ -141,6 +141,9 @@ private:
     void SetComponentEnabled(Component& component, bool enabled);
     void RunPendingStarts();
     void RunPass(const std::vector<Component*>& list, void (Component::*call)(), const char* what);
+    void ListForPasses(Component& component);
+    void InsertInPass(std::vector<Component*>& list, Component& component);
+    void PruneSwitchedOff();
     void RunFixedSteps();
     void ProcessDestroys();
     void MarkDestroying(GameObject& object);
@@ -174,9 +177,17 @@ private:
     std::unique_ptr<WebClient> web_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
+    // The update passes' lists, in attach order: what is awake, enabled and active, and until the
+    // frame's end what was switched off during it. A room that is off costs the passes nothing.
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> lateUpdaters_;
+    bool passesHoldSwitchedOff_ = false;
+    // The update pass running now: its list, the one whose turn it is, and the attach order from
+    // which a component was added during the pass and waits for the next one.
+    const std::vector<Component*>* runningPass_ = nullptr;
+    std::size_t runningPassAt_ = 0;
+    std::uint64_t runningPassLimit_ = 0;
     std::vector<Component*> pendingStart_;  // woken and not started yet
     bool pendingStartInOrder_ = true;       // pendingStart_ is in attach order
     std::uint64_t nextAttachOrder_ = 0;

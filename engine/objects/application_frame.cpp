@@ -59,6 +59,7 @@ void Application::RunFrame(double realDeltaSeconds) {
     ProcessDestroys();
     // 11. A requested scene load.
     ApplySceneLoad();
+    PruneSwitchedOff();
 }
 
 void Application::RunPendingStarts() {
@@ -98,13 +99,16 @@ void Application::RunPendingStarts() {
 
 void Application::RunPass(const std::vector<Component*>& list, void (Component::*call)(),
                           const char* what) {
-    // A pass runs what was listed when it began. The lists only grow while the frame runs (what
-    // is destroyed is pruned at its end, in ReleaseDestroyed), so the length at the start is that
-    // snapshot, and no copy is needed: components added during the pass sit beyond it. Indices,
-    // not iterators, because adding one may move the list.
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+    // A pass runs what was attached when it began, in attach order. Nothing leaves the lists
+    // while the frame runs (what is switched off or destroyed is pruned at its end); what is
+    // switched on joins at its place (InsertInPass), and gets its turn if that is still to come,
+    // as it would in one list of everything. Indices, not iterators: a join may move the list.
+    runningPass_ = &list;
+    runningPassLimit_ = nextAttachOrder_;
+    for (runningPassAt_ = 0;
+         runningPassAt_ < list.size() && list[runningPassAt_]->attachOrder_ < runningPassLimit_;
+         ++runningPassAt_) {
+        Component* c = list[runningPassAt_];
         if (c->destroying_ || !c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy())
             continue;
         try {
@@ -116,6 +120,37 @@ void Application::RunPass(const std::vector<Component*>& list, void (Component::
             log_.Error("Exception in " + c->TypeName() + "." + what);
         }
     }
+    runningPass_ = nullptr;
+}
+
+void Application::ListForPasses(Component& c) {
+    if (c.inPasses_) return;
+    c.inPasses_ = true;
+    if (c.wantsUpdate_) InsertInPass(updaters_, c);
+    if (c.wantsFixedUpdate_) InsertInPass(fixedUpdaters_, c);
+    if (c.wantsLateUpdate_) InsertInPass(lateUpdaters_, c);
+}
+
+void Application::InsertInPass(std::vector<Component*>& list, Component& c) {
+    auto at = std::upper_bound(list.begin(), list.end(), &c, [](const Component* a, const Component* b) {
+        return a->attachOrder_ < b->attachOrder_;
+    });
+    const auto index = static_cast<std::size_t>(at - list.begin());
+    list.insert(at, &c);
+    // Joined behind the running pass's turn: the one whose turn it is moved up by one.
+    if (runningPass_ == &list && index <= runningPassAt_) ++runningPassAt_;
+}
+
+void Application::PruneSwitchedOff() {
+    if (!passesHoldSwitchedOff_) return;
+    passesHoldSwitchedOff_ = false;
+    auto off = [](Component* c) {
+        if (!c->destroying_ && c->enabled_ && c->owner_->activeInHierarchy()) return false;
+        c->inPasses_ = false;
+        return true;
+    };
+    for (std::vector<Component*>* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_})
+        std::erase_if(*list, off);
 }
 
 void Application::RunFixedSteps() {

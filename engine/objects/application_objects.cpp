@@ -62,9 +62,6 @@ void Application::OnComponentAttached(GameObject& owner, Component& component) {
     component.owner_ = &owner;
     component.app_ = this;
     component.id_ = registry_.Add(&component);
-    if (component.wantsUpdate_) updaters_.push_back(&component);
-    if (component.wantsFixedUpdate_) fixedUpdaters_.push_back(&component);
-    if (component.wantsLateUpdate_) lateUpdaters_.push_back(&component);
     component.attachOrder_ = nextAttachOrder_++;
     if (owner.live_ && owner.activeInHierarchy()) AwakenComponent(component);
 }
@@ -88,8 +85,10 @@ void Application::AwakenComponent(Component& c) {
         pendingStart_.push_back(&c);
     }
     SafeCall(c, "Awake", [&] { c.Awake(); });
-    if (c.enabled_ && !c.destroying_ && c.owner_->activeInHierarchy())
+    if (c.enabled_ && !c.destroying_ && c.owner_->activeInHierarchy()) {
+        ListForPasses(c);
         SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+    }
 }
 
 void Application::SetComponentEnabled(Component& c, bool enabled) {
@@ -97,11 +96,14 @@ void Application::SetComponentEnabled(Component& c, bool enabled) {
     if (enabled) pendingStartsMayRun_ = true;
     if (!c.owner_->live_ || !c.owner_->activeInHierarchy() || c.destroying_) return;
     if (enabled) {
-        if (!c.awakened_)
+        if (!c.awakened_) {
             AwakenComponent(c);
-        else
+        } else {
+            ListForPasses(c);
             SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+        }
     } else if (c.awakened_) {
+        passesHoldSwitchedOff_ = true;
         SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
@@ -122,10 +124,12 @@ void Application::Activate(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.destroying_) continue;
-        if (!c.awakened_)
+        if (!c.awakened_) {
             AwakenComponent(c);
-        else if (c.enabled_)
+        } else if (c.enabled_) {
+            ListForPasses(c);
             SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+        }
         if (!object.activeInHierarchy()) return;
     }
     auto children = object.transform().children();
@@ -134,6 +138,7 @@ void Application::Activate(GameObject& object) {
 }
 
 void Application::Deactivate(GameObject& object) {
+    passesHoldSwitchedOff_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         if (c.awakened_ && c.enabled_ && !c.destroying_)

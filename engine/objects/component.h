@@ -81,6 +81,7 @@ private:
     bool wantsUpdate_ = false;
     bool wantsFixedUpdate_ = false;
     bool wantsLateUpdate_ = false;
+    bool inPasses_ = false;  // on the update passes' lists (Application::ListForPasses)
     std::uint64_t attachOrder_ = 0;  // Starts run in the order components were added
 };
 

@@ -62,7 +62,9 @@ std::string Describe(const WebResult& result) {
 }  // namespace
 
 WebClient::WebClient(const Time& time, Trace& trace, Log& log, const ApplicationSettings& device)
-    : time_(time), trace_(trace), log_(log), device_(device), workers_(&CurlGet) {}
+    : time_(time), trace_(trace), log_(log), device_(device), workers_(&CurlGet) {
+    OpenCurlAhead();
+}
 
 WebClient::~WebClient() = default;
 

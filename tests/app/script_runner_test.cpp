@@ -275,6 +275,7 @@ TEST(ScriptRunnerTest, LooksForTheNearestShownObjectAndWaitsOnChecksTogether) {
         {"expect far \"Mark Far\" 3 from \"Mark N*\"", ""},
         {"expect far \"Mark Off\" 1", "no active object \"Mark Off\""},
         {"expect calm \"Mark Near\"", "no active monster \"Mark Near\""},
+        {"expect no-ad", ""},
         {"expect unseen Player \"Mark Near\"", "no active monster \"Player\""},
     };
     for (const auto& c : cases) {

@@ -58,6 +58,7 @@ TEST(FramePassTest, APassRunsWhatWasListedWhenItBeganAndSkipsWhatLeftBeforeItsTu
         bool targetFirst;                    // the target's turn in each pass comes before the actor's
         std::vector<std::string> actFrame;   // "t" and "n" calls in the frame of the act
         std::vector<std::string> nextFrame;
+        bool offForAFrame = false;           // switched off a frame before the act
     };
     const std::vector<Case> cases{
         {"destroying a later object in Update", Pass::Update, Act::DestroyObject, false,
@@ -90,6 +91,19 @@ TEST(FramePassTest, APassRunsWhatWasListedWhenItBeganAndSkipsWhatLeftBeforeItsTu
         {"enabling a later one in a fixed step", Pass::Fixed, Act::Enable, false,
          {"t.OnEnable", "t.FixedUpdate", "t.Update", "t.LateUpdate"},
          {"t.FixedUpdate", "t.Update", "t.LateUpdate"}},
+        // Off for a whole frame first, so that the passes have let it go and take it back.
+        {"enabling a later one in Update after a frame off", Pass::Update, Act::Enable, false,
+         {"t.OnEnable", "t.Update", "t.LateUpdate"},
+         {"t.FixedUpdate", "t.Update", "t.LateUpdate"}, true},
+        {"enabling an earlier one in Update after a frame off", Pass::Update, Act::Enable, true,
+         {"t.OnEnable", "t.LateUpdate"},
+         {"t.FixedUpdate", "t.Update", "t.LateUpdate"}, true},
+        {"enabling a later one in a fixed step after a frame off", Pass::Fixed, Act::Enable, false,
+         {"t.OnEnable", "t.FixedUpdate", "t.Update", "t.LateUpdate"},
+         {"t.FixedUpdate", "t.Update", "t.LateUpdate"}, true},
+        {"enabling a later one in LateUpdate after a frame off", Pass::Late, Act::Enable, false,
+         {"t.OnEnable", "t.LateUpdate"},
+         {"t.FixedUpdate", "t.Update", "t.LateUpdate"}, true},
         {"adding in Update", Pass::Update, Act::Add, false,
          {"t.FixedUpdate", "n.Awake", "n.OnEnable", "t.Update", "t.LateUpdate"},
          {"n.Start", "t.FixedUpdate", "n.FixedUpdate", "t.Update", "n.Update", "t.LateUpdate",
@@ -113,6 +127,7 @@ TEST(FramePassTest, APassRunsWhatWasListedWhenItBeganAndSkipsWhatLeftBeforeItsTu
         if (!c.targetFirst) makeTarget();
         app.RunFrame(kFrame);  // both have started
         if (c.act == Act::Enable) target->SetEnabled(false);
+        if (c.offForAFrame) app.RunFrame(kFrame);
         actor.target = Ref<Recorder>(*target);
         actor.journal = &journal;
         actor.pass = c.pass;
