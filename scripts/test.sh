@@ -132,5 +132,7 @@ stage "fuzz build" build_preset fuzz
 stage "fuzzing" bash scripts/fuzz.sh 5
 stage "kills mid-run" bash scripts/sigkill.sh 3 build/dev/app/wendrimar
 stage "release build" build_preset release
+# The whole game for twenty seeds, in the optimised build (under a second a run).
+stage "whole game, seeds 1-20" bash scripts/seeds.sh build/release/app/wendrimar $(seq 1 20)
 stage "benchmarks" benchmarks
 echo "all stages passed"

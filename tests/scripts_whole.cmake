@@ -5,6 +5,14 @@ add_test(NAME script.whole-game
                  --data-dir ${CMAKE_BINARY_DIR}/script-data-whole-game --fresh --quiet
                  --serve ${CMAKE_CURRENT_SOURCE_DIR}/content/remote
                  --map ${CMAKE_BINARY_DIR}/whole-game-map.svg)
+# The whole game again for two more seeds (the release build plays twenty, scripts/seeds.sh): the
+# library's cubes lie elsewhere, its monster walks another round and the ads come at other uses.
+foreach(seed 2 3)
+  add_test(NAME script.whole-game-seed-${seed}
+           COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/whole-game.play
+                   --data-dir ${CMAKE_BINARY_DIR}/script-data-whole-game-seed-${seed} --fresh --quiet
+                   --serve ${CMAKE_CURRENT_SOURCE_DIR}/content/remote --seed ${seed})
+endforeach()
 # Caught once by each kind of monster, from the checkpoint of room 50.
 add_test(NAME script.deaths
          COMMAND wendrimar play --script ${CMAKE_CURRENT_SOURCE_DIR}/content/scripts/deaths.play
