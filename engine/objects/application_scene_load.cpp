@@ -9,7 +9,8 @@ namespace engine {
 void Application::ApplySceneLoad() {
     std::optional<int> index = scenes_.TakePending();
     if (!index) return;
-    files_->WaitForWrites();  // a scene starts from the files as the last one left them
+    // No wait for the writes still pending: every read sees them already, so the new scene
+    // starts from the files as the last one left them.
     UnloadSceneObjects();
     const SceneManager::Builder builder = scenes_.BeginLoad(*index);
     const SceneInfo& scene = scenes_.GetActiveScene();
