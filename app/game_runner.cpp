@@ -103,16 +103,6 @@ GameRunner::GameRunner(const PlayOptions& options, std::ostream& out, std::ostre
     if (options_.fresh) ForgetSavedGame();
 }
 
-void GameRunner::FollowNavigationMesh(ScriptRunner& runner) {
-    // Walking follows the navigation mesh baked from the scene's floors; where there is none
-    // (a scene with no floor), the runner walks straight at its target.
-    engine::Application& app = *app_;
-    runner.pathFinder = [&app](engine::Vector3 from, engine::Vector3 to) {
-        if (app.navigation().mesh() == nullptr) return std::vector<engine::Vector3>{to};
-        return app.navigation().FindPath(from, to);
-    };
-}
-
 void GameRunner::SetUpDevice(std::ostream& err) {
     if (options_.platform == "ios") app_->settings().SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     // On the simulated clock every reply lands in the frame after its request, however long the
@@ -209,18 +199,8 @@ std::string GameRunner::RunScript(const std::string& scriptText) {
     ScriptParser::Result parsed = ScriptParser::Parse(scriptText);
     if (!parsed.ok()) return "script " + parsed.error;
     ScriptRunner runner(*app_, std::move(parsed.commands));
-    FollowNavigationMesh(runner);
-    const std::optional<std::int64_t> limit = FrameLimit();
-    std::string failure;
-    for (std::int64_t frame = 0; !limit || frame < *limit; ++frame) {
-        ScriptRunner::Status status = runner.BeforeFrame();
-        if (status == ScriptRunner::Status::Failed) {
-            failure = runner.failure();
-            break;
-        }
-        if (status == ScriptRunner::Status::Done || !outputFailure_.empty()) break;
-        RunFrame();
-    }
+    runner.FollowNavigationMesh();
+    const std::string failure = runner.Play([this] { RunFrame(); }, FrameLimit());
     walked_ = runner.walkedPath();
     return failure;
 }

@@ -14,7 +14,6 @@
 
 namespace wendrimar {
 
-class ScriptRunner;
 
 // Owns one application for a headless run: registers the scenes, loads the first one and runs
 // frames on the simulated clock, or paced to the wall clock.
@@ -53,7 +52,6 @@ public:
     static std::optional<std::int64_t> FramesForSeconds(double seconds, double frameSeconds);
 
 private:
-    void FollowNavigationMesh(ScriptRunner& runner);
     // The frames asked for by --frames or --seconds; none when neither was given.
     std::optional<std::int64_t> FrameLimit() const;
     // The device: platform, and where the remote documents come from (served here, another

@@ -10,7 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/sphere_collider.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/face_monster_ai_controller.h"
 

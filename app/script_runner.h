@@ -17,7 +17,7 @@ namespace wendrimar {
 
 // Plays a parsed script the way a player would: it only sets the virtual axes and buttons and
 // clicks widgets, between frames; physics, triggers and the game's own code do the rest. Call
-// BeforeFrame before each frame until it stops saying Running.
+// BeforeFrame before each frame until it stops saying Running, or let Play run the frames.
 //
 // Every command is a line of the verb table, and every `expect` check a line of the expectation
 // table (both in script_runner.cpp), each naming the member that runs it. A new command is one
@@ -70,7 +70,16 @@ public:
     // Finds the way between two points (the navigation mesh); without it, a straight line.
     std::function<std::vector<engine::Vector3>(engine::Vector3, engine::Vector3)> pathFinder;
 
+    // Walks along the navigation mesh baked from the scene's floors, or straight where a scene
+    // has none: the program's way, and the benchmarks'.
+    void FollowNavigationMesh();
+
     Status BeforeFrame();
+    // Plays the script to its end or its first failure, taking the steps before each frame and
+    // calling `runFrame` for the frame itself (so that a benchmark can time it alone); at most
+    // `frameLimit` frames when given. Returns the failure, empty when the script passed.
+    std::string Play(const std::function<void()>& runFrame,
+                     std::optional<std::int64_t> frameLimit = std::nullopt);
     const std::string& failure() const { return failure_; }
     // The player's positions, one per frame while walking, for the map.
     const std::vector<engine::Vector3>& walkedPath() const { return walked_; }

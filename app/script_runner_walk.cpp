@@ -9,9 +9,9 @@
 #include "engine/maths/mathf.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

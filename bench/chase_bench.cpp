@@ -3,14 +3,15 @@
 // median of the nanoseconds per frame.
 #include <benchmark/benchmark.h>
 
+#include "ui/r37_refs_setter.h"
 #include "content/scene_catalog.h"
 #include "engine/objects/application.h"
+#include "engine/physics/collider.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
-#include "engine/physics/collider.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "monsters/eyes_monster_ai_controller.h"
-#include "ui/r37_refs_setter.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void RunWalking(benchmark::State& state, bool chased) {
         // Room 37 hands its objects to the run manager when its chase starts; do it now.
         if (auto* setter = app.FindObjectOfType<wendrimar::R37RefsSetter>(true))
             setter->SetGameplayManagerRefsForR37();
-        wendrimar::EyesMonsterAIController* monster = manager->_eyesMonsterAiController.Get();
+        wendrimar::EyesMonsterAIController* monster = manager->chases->_eyesMonsterAiController.Get();
         if (monster == nullptr) {
             state.SkipWithError("no eyes monster in the hotel");
             return;

@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "ui/r51_refs_setter.h"
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "gameplay/big_library_set_pieces.h"
 #include "gameplay/gameplay_manager.h"
 #include "monsters/face_monster_ai_controller.h"
-#include "ui/r51_refs_setter.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void BM_LibraryFrameMonsterPatrolling(benchmark::State& state) {
     // The library hands its objects to the run manager when its challenge starts; do it now.
     if (auto* setter = app.FindObjectOfType<wendrimar::R51RefsSetter>(true))
         setter->SetGameplayManagerRefsForR51();
-    wendrimar::FaceMonsterAIController* monster = run ? run->_faceMonsterAiController.Get() : nullptr;
+    wendrimar::FaceMonsterAIController* monster = run ? run->library->_faceMonsterAiController.Get() : nullptr;
     if (monster == nullptr) {
         state.SkipWithError("no face monster in the hotel");
         return;

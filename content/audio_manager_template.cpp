@@ -5,8 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
-#include "ui/audio_manager.h"
-#include "ui/audio_sfx_player.h"
+#include "shared/audio_manager.h"
+#include "shared/audio_sfx_player.h"
 
 namespace wendrimar {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/audio_clip_pack.h"
+#include "shared/audio_clip_pack.h"
 
 namespace engine {
 class Application;

@@ -14,7 +14,7 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/feedback_player.h"
 #include "engine/scene/head_aim_constraint.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "monsters/face_monster_ai_controller.h"
 #include "monsters/footstep_detector.h"
 

@@ -22,13 +22,14 @@
 #include "engine/scene/light.h"
 #include "engine/widgets/canvas.h"
 #include "gameplay/gameplay_manager.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
+#include "gameplay/run_progress.h"
 #include "interaction/rotating_door.h"
 #include "startup/mediation_ads_manager.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 
@@ -180,7 +181,7 @@ void GameplayScene::Build(Application& app) {
     player.transform().SetPosition(rooms.front().At(0, 0.05f, 2.0f));
 
     GameplayManager& manager = RunManagerTemplate::Build(app, {player, rig, gameOver, managers});
-    manager.hotelBounds = HotelLayout::Extent(rooms);
+    manager.progress->hotelBounds = HotelLayout::Extent(rooms);
 
     if (auto* exit = managers.back()->transform().Find("Hotel Exit"))
         if (auto* milestone = exit->gameObject().GetComponent<ProgressMilestoneTrigger>())

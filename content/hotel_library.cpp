@@ -6,23 +6,24 @@
 
 #include "content/face_monster_template.h"
 #include "content/hotel_layout.h"
+#include "shared/layers.h"
 #include "content/sound_table.h"
-#include "engine/audio/audio_source.h"
-#include "engine/objects/application.h"
-#include "engine/objects/game_object.h"
-#include "engine/objects/transform.h"
-#include "engine/physics/box_collider.h"
 #include "engine/scene/animator.h"
+#include "engine/objects/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/widgets/button.h"
 #include "engine/scene/camera_brain.h"
+#include "engine/objects/game_object.h"
 #include "engine/scene/highlight_effect.h"
+#include "engine/widgets/image.h"
 #include "engine/scene/particle_effect.h"
 #include "engine/scene/renderer.h"
-#include "engine/scene/virtual_camera.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "engine/objects/transform.h"
+#include "engine/scene/virtual_camera.h"
+#include "gameplay/big_library_set_pieces.h"
 #include "gameplay/gameplay_manager.h"
-#include "gameplay/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
@@ -35,7 +36,7 @@
 #include "interaction/pickable_key_cube.h"
 #include "interaction/rotating_door.h"
 #include "monsters/face_monster_ai_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "ui/r51_refs_setter.h"
 
 namespace wendrimar {
@@ -330,8 +331,8 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     monster.gameObject().SetActive(false);
     for (const Ref<GameObject>& hidden : {monsterCam, keyCubeCam, panelCam, panelTuto})
         if (GameObject* go = hidden.Get()) go->SetActive(false);
-    manager._closetsVCamObj = closetsCam;
-    manager._closetsTutoObj = closetsTuto;
+    manager.library->_closetsVCamObj = closetsCam;
+    manager.library->_closetsTutoObj = closetsTuto;
 
     // Just inside the doorway, deep enough that a revive at the room's own save stands in it.
     GameObject& entry = Child(app, root, "Library Entry",
@@ -351,7 +352,7 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     Ref<BigLibraryRoom> libraryRef(library);
     onEnter.AddListener(library, [libraryRef] {
         if (BigLibraryRoom* l = libraryRef.Get())
-            l->Invoke("OnPlayerStartedBigLibraryChallenge", GameplayManager::kLibraryTourSeconds);
+            l->Invoke("OnPlayerStartedBigLibraryChallenge", BigLibrarySetPieces::kLibraryTourSeconds);
     });
     for (const Ref<BookShelves>& shelf : shelves) onEnter.AddListener(*shelf, &BookShelves::RandomlyActivateBooks);
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
 
@@ -48,12 +49,13 @@ void HotelMusic::BuildRunSounds(engine::Application& app, GameplayManager& manag
     manager._bgMusicSfxPlayer = Ref<engine::AudioSource>(
         RunSource(app, manager, kBackgroundMusicName, clips.backgroundMusic, kBgMusicVolume,
                   false, GameMixer::kMusicGroup));
-    manager._escapeSfxPlayer = Ref<engine::AudioSource>(
+    MusicAndHorrorEffects& music = *manager.music;
+    music._escapeSfxPlayer = Ref<engine::AudioSource>(
         RunSource(app, manager, kEscapeMusicName, clips.escapeMusic, kEscapeMusicVolume, true,
                   GameMixer::kMusicGroup));
-    manager._tensionRiserSfxPlayer = Ref<engine::AudioSource>(RunSource(
+    music._tensionRiserSfxPlayer = Ref<engine::AudioSource>(RunSource(
         app, manager, kTensionRiserName, clips.tensionRiser, 1.0f, false, GameMixer::kSfx5dBGroup));
-    manager._horrorEvtSfxPlayer = Ref<engine::AudioSource>(RunSource(
+    music._horrorEvtSfxPlayer = Ref<engine::AudioSource>(RunSource(
         app, manager, kHorrorSoundName, clips.horrorSound, 1.0f, false, GameMixer::kSfx20dBGroup));
 }
 
@@ -75,12 +77,13 @@ void HotelMusic::BuildHorrorCanvas(engine::Application& app, GameplayManager& ma
     // Hidden from the first frame; the run manager hides them again at start all the same.
     for (engine::GameObject* go : {&depth, &kill, &canvasObj}) go->SetActive(false);
 
-    manager._horrorUICanvasObj = Ref<engine::GameObject>(canvasObj);
-    manager._depthMonsterUIPanel = Ref<engine::GameObject>(depth);
-    manager._KillMonstersUIPanel = Ref<engine::GameObject>(kill);
-    manager._ambushMonsterKillImage = Ref<engine::Image>(image);
-    manager._ambushSprites = AmbushKillSprites();
-    image.SetSprite(manager._ambushSprites.front());
+    MusicAndHorrorEffects& effects = *manager.music;
+    effects._horrorUICanvasObj = Ref<engine::GameObject>(canvasObj);
+    effects._depthMonsterUIPanel = Ref<engine::GameObject>(depth);
+    effects._KillMonstersUIPanel = Ref<engine::GameObject>(kill);
+    effects._ambushMonsterKillImage = Ref<engine::Image>(image);
+    effects._ambushSprites = AmbushKillSprites();
+    image.SetSprite(effects._ambushSprites.front());
 }
 
 void HotelMusic::AddDepthMonsterScare(engine::Application& app, RoomManager& room,

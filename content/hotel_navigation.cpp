@@ -3,7 +3,7 @@
 #include "engine/navigation/navigation_system.h"
 #include "engine/objects/application.h"
 #include "engine/objects/layer_mask.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 
 namespace wendrimar {
 

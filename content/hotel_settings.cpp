@@ -4,7 +4,7 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/widgets/button.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "ui/settings_pop_up_manager.h"
 
 namespace wendrimar {

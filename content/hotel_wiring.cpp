@@ -22,7 +22,7 @@
 #include "interaction/sprite_shaker.h"
 #include "interaction/translating_door.h"
 #include "monsters/ambush_monster_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "ui/refill_flashlight_panel.h"
 #include "ui/refill_lighter_panel.h"
 #include "ui/sprites_randomizer.h"

@@ -11,7 +11,7 @@
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/light_power.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

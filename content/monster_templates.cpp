@@ -28,7 +28,7 @@
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/ghost_model_controller.h"
 #include "monsters/hunting_ghost_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

@@ -10,7 +10,7 @@
 #include "engine/widgets/text.h"
 #include "publishing/new_rating_manager.h"
 #include "publishing/rate_us_btn_manager.h"
-#include "ui/audio_manager.h"
+#include "shared/audio_manager.h"
 
 namespace wendrimar {
 

@@ -4,10 +4,17 @@
 #include "engine/objects/application.h"
 #include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/ambush_tutorial_rooms.h"
+#include "gameplay/big_library_set_pieces.h"
+#include "gameplay/eyes_monster_chases.h"
+#include "gameplay/game_over_and_revive.h"
 #include "gameplay/light_power.h"
+#include "gameplay/locked_door_offer.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "gameplay/run_progress.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 
@@ -43,12 +50,27 @@ GameplayManager& RunManagerTemplate::Build(engine::Application& app, const Piece
     return manager;
 }
 
+namespace {
+
+// One concern of the run, beside its manager on the manager's object and told which run it serves.
+template <class Concern>
+Ref<Concern> AddConcern(GameplayManager& manager) {
+    auto& concern = manager.gameObject().AddComponent<Concern>();
+    concern.run = Ref<GameplayManager>(manager);
+    return Ref<Concern>(concern);
+}
+
+}  // namespace
+
 void RunManagerTemplate::AttachConcerns(GameplayManager& manager) {
-    GameObject& managerObj = manager.gameObject();
-    const Ref<GameplayManager> run(manager);
-    auto& lights = managerObj.AddComponent<LightPower>();
-    lights.run = run;
-    manager.lightPower = Ref<LightPower>(lights);
+    manager.lightPower = AddConcern<LightPower>(manager);
+    manager.music = AddConcern<MusicAndHorrorEffects>(manager);
+    manager.chases = AddConcern<EyesMonsterChases>(manager);
+    manager.ambushRooms = AddConcern<AmbushTutorialRooms>(manager);
+    manager.library = AddConcern<BigLibrarySetPieces>(manager);
+    manager.gameOver = AddConcern<GameOverAndRevive>(manager);
+    manager.doorOffer = AddConcern<LockedDoorOffer>(manager);
+    manager.progress = AddConcern<RunProgress>(manager);
 }
 
 }  // namespace wendrimar

@@ -23,8 +23,10 @@ class RoomManager;
 // here once, for the hotel and the small test hotels alike.
 //
 //   <canvas>/GameOverPanel       hidden; +-- ReviveBtn, NoThanksBtn (hidden)
-//   GameplayManager              GameplayManager and its concerns (LightPower), at the
-//                                scene's root
+//   GameplayManager              at the scene's root: GameplayManager and, beside it, the
+//                                run's concerns (LightPower, MusicAndHorrorEffects,
+//                                EyesMonsterChases, AmbushTutorialRooms, BigLibrarySetPieces,
+//                                GameOverAndRevive, LockedDoorOffer, RunProgress)
 class RunManagerTemplate {
 public:
     static constexpr const char* kObjectName = "GameplayManager";

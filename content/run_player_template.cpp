@@ -10,7 +10,7 @@
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_stats_controller.h"
 #include "interaction/interact_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "interaction/magic_wand_power_manager.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

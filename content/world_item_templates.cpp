@@ -13,7 +13,7 @@
 #include "engine/scene/highlight_effect.h"
 #include "engine/scene/particle_effect.h"
 #include "engine/scene/renderer.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "interaction/door_lock.h"
 #include "interaction/door_opener_shifter.h"
 #include "interaction/hide_in_closet_controller.h"

@@ -1,20 +1,17 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/maths/vector3.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/objects/transform.h"
-#include "engine/time/routine.h"
-#include "engine/widgets/sprite.h"
+#include "engine/maths/vector3.h"
+#include "gameplay/eyes_monster_chase_refs.h"
 #include "gameplay/progress_save_data.h"
 
 namespace engine {
@@ -29,12 +26,17 @@ class Transform;
 
 namespace wendrimar {
 
-class FaceMonsterAIController;
 class AmbushMonsterController;
-class EyesMonsterAIController;
-class GameplayManager;
+class AmbushTutorialRooms;
+class BigLibrarySetPieces;
+class EyesMonsterChases;
+class FaceMonsterAIController;
+class GameOverAndRevive;
 class LightPower;
+class LockedDoorOffer;
 class MagicWandPowerManager;
+class MusicAndHorrorEffects;
+class RunProgress;
 class MobileRigBtnsRefs;
 class PickableFlashlight;
 class PickableLighter;
@@ -56,18 +58,23 @@ struct GameplayManagerStatics {
 // game over with its revive and restart, ends the game at the exit, mutes the game for pop-ups
 // and offers a rewarded video to open a locked door.
 //
-// The implementation is split by concern: gameplay_manager.cpp (instance, start-up, restore and
-// fresh start), _progress.cpp (rooms, milestones, coins, finish, play time, scene events),
-// _game_over.cpp (game over, revive, restart, ads), _save.cpp (the progress file), _audio.cpp
-// (mute), _music.cpp (the music and the two scares), _door_offer.cpp (the locked-door offer),
-// _chases.cpp (the two
-// eyes-monster chases), _ambush_rooms.cpp (the ambush lessons of rooms 7, 9 and 16) and
-// _library.cpp (room 51, the big library). The light power is a class of its own, LightPower,
-// beside the manager on its object.
+// Each concern of the run is a component of its own beside the manager on its object, wired to
+// it once by the scene (content/run_manager_template.cpp): the light power, the music and the
+// scares, the two chases, the ambush lessons, the big library, the game over, the locked-door
+// offer and the progress with its file. The manager keeps what the rest of the game asks of the
+// run by name and forwards it; its own code is the start of a scene life (gameplay_manager.cpp)
+// and the mute (gameplay_manager_audio.cpp).
 class GameplayManager : public engine::Component {
 public:
     // --- The run's concerns, standing beside it on its object ------------------------------------
     engine::Ref<LightPower> lightPower;
+    engine::Ref<MusicAndHorrorEffects> music;
+    engine::Ref<EyesMonsterChases> chases;
+    engine::Ref<AmbushTutorialRooms> ambushRooms;
+    engine::Ref<BigLibrarySetPieces> library;
+    engine::Ref<GameOverAndRevive> gameOver;
+    engine::Ref<LockedDoorOffer> doorOffer;
+    engine::Ref<RunProgress> progress;
 
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<PlayerMoveController> _playerMoveController;
@@ -78,86 +85,11 @@ public:
     engine::Ref<engine::Button> _reviveAdsBtn;
     // Element i is room i + 1.
     std::vector<engine::Ref<RoomManager>> _allRoomsManagers;
-
-    // --- Scene values: music and scares ----------------------------------------------------------
-    engine::Ref<engine::AudioSource> _escapeSfxPlayer;
-    engine::Ref<engine::AudioSource> _tensionRiserSfxPlayer;
-    // The scare sound; both scares last as long as its clip.
-    engine::Ref<engine::AudioSource> _horrorEvtSfxPlayer;
-    engine::Ref<engine::GameObject> _horrorUICanvasObj;  // carries the horror canvas
-    engine::Ref<engine::GameObject> _depthMonsterUIPanel;
-    engine::Ref<engine::GameObject> _KillMonstersUIPanel;
-    engine::Ref<engine::Image> _ambushMonsterKillImage;
-    // One kill picture per look of the ambush monster.
-    std::vector<engine::SpritePtr> _ambushSprites;
-    // --- Room 51, the big library (gameplay_manager_library.cpp) --------------------------------
-    // The first nine are what SetRoom51Refs takes, in its order.
-    std::vector<engine::Ref<engine::GameObject>> _cubePrefabsToRandomize;
-    std::vector<engine::Ref<engine::Transform>> _randomKeyCubesPositionsTRs;
-    engine::Ref<engine::GameObject> _faceMonsterViewVCamObj;
-    engine::Ref<FaceMonsterAIController> _faceMonsterAiController;
-    engine::Ref<engine::GameObject> _keyCubeVCamObj;
-    engine::Ref<engine::GameObject> _cubesPanelVCamObj;
-    engine::Ref<engine::AudioSource> _libraryBgMusicSfxPlayer;
-    std::vector<engine::AudioClip> _moodSfxClips;
-    engine::Ref<engine::GameObject> _keyCubesPanelTutoObj;
-    engine::Ref<engine::GameObject> _closetsVCamObj;
-    engine::Ref<engine::GameObject> _closetsTutoObj;
-    // The mood music; stopping it leaves the handle as it is.
-    engine::RoutineHandle libraryMusicRoutine;
-    static constexpr float kLibraryTourHideTouchUiSeconds = 150.0f;
-    static constexpr float kLibraryTourSeconds = 21.0f;  // the camera tour, to the player's release
-
     std::vector<engine::Ref<PickableFlashlight>> _allGameFlashlights;
     std::vector<engine::Ref<PickableLighter>> _allGameLighters;
 
-    // The first eyes-monster chase (rooms 37 to 42), then the second (rooms 87 to 92).
-    engine::Ref<EyesMonsterAIController> _eyesMonsterAiController;
-    engine::Ref<engine::Transform> _lookAtMonsterSpawnPointTR;
-    engine::Ref<engine::ParticleEffect> _eyesMonsterSpawnVfx;
-    engine::Ref<engine::GameObject> _monsterIntoVCamObj;
-    engine::Ref<RotatingDoor> _room36ExitDoor;
-    engine::Ref<RotatingDoor> _room37ExitDoor;
-    engine::Ref<RotatingDoor> _room42ExitDoor;
-    engine::Ref<engine::GameObject> _r43ColliderObj;
-    engine::Ref<engine::GameObject> _tempRtLightObj;
-    engine::Ref<EyesMonsterAIController> _eyesMonsterAiTwoController;
-    engine::Ref<engine::Transform> _lookAtMonsterTwoSpawnPointTR;
-    engine::Ref<engine::ParticleEffect> _eyesMonsterTwoSpawnVfx;
-    engine::Ref<engine::GameObject> _monsterTwoIntoVCamObj;
-    engine::Ref<RotatingDoor> _room86ExitDoor;
-    engine::Ref<RotatingDoor> _room87ExitDoor;
-    engine::Ref<RotatingDoor> _room92ExitDoor;
-    engine::Ref<engine::GameObject> _r93ColliderObj;
-    engine::Ref<engine::GameObject> _tempR87RtLightObj;
-
-    // The ambush lessons.
-    engine::Ref<engine::GameObject> _roomSevenAmbushMonsterObj;
-    engine::Ref<RoomManager> _roomSevenManager;
-    engine::Ref<AmbushMonsterController> _roomSevenAmbushMonster;
-    engine::Ref<engine::GameObject> _roomSevenTutoCanvasObj;
-    engine::Ref<RotatingDoor> _roomSevenExitDoor;
-    engine::Ref<engine::GameObject> _magicWandTutoCanvasObj;
-    engine::Ref<engine::GameObject> _roomNineAmbushMonsterObj;
-    engine::Ref<RoomManager> _roomNineManager;
-    engine::Ref<AmbushMonsterController> _roomNineAmbushMonster;
-    engine::Ref<MagicWandPowerManager> _magicWandPowerManager;
-    engine::Ref<RotatingDoor> _roomEightExitDoor;
-    engine::Ref<RotatingDoor> _roomNineExitDoor;
-    engine::Ref<engine::GameObject> _roomSixteenAmbushMonsterObj;
-    engine::Ref<RoomManager> _roomSixteenManager;
-    engine::Ref<AmbushMonsterController> _roomSixteenAmbushMonster;
-    engine::Ref<RotatingDoor> _roomFifteenDoorScript;
-    engine::Ref<RotatingDoor> _roomSixteenDoorScript;
-    engine::Ref<engine::GameObject> _tutoInstructionsUIObj;
-
     // --- Run state -------------------------------------------------------------------------------
-    std::string progressFileName = ProgressSaveData::kFileName;
     engine::Ref<engine::Transform> playerTR;  // taken from the player controller at start
-    std::vector<int> _checkpointRooms{kCheckpointRoomNumbers.begin(), kCheckpointRoomNumbers.end()};
-    // Where the building stands, set by the scene: a saved position outside it is refused, so a
-    // doctored file cannot start the player in the void.
-    std::optional<engine::Bounds> hotelBounds;
 
     // The persisted keys of the run.
     static constexpr const char* kCoinsKey = "PlayerPrefsCoins";
@@ -166,11 +98,6 @@ public:
     static constexpr const char* kTotalPlaytimeKey = "PlayerTotalGameplayTime";
     static constexpr const char* kFinishedOnceKey = "PlayerFinishedGameOnce";
     static constexpr const char* kGotMagicWandKey = "PlayerGotMagicWandBefore";
-    // Seconds of game time per playtime credit.
-    static constexpr float kPlaytimeCreditSeconds = 15.0f;
-    static constexpr float kNoThanksDelaySeconds = 5.0f;
-    static constexpr float kCheckpointTextSeconds = 2.0f;
-    static constexpr float kFinishHideTouchUiSeconds = 50.0f;
     // The parameter of the application's mixer that silences everything for pop-ups.
     static constexpr const char* kMasterVolumeParameter = "MasterVolume";
     static constexpr float kMutedDb = -80.0f;
@@ -204,7 +131,7 @@ public:
 
     // --- Properties ------------------------------------------------------------------------------
     // The room the player entered last. Setting it records the room and its milestone.
-    int PlayerLastSavedInRoom() const { return playerLastSavedInRoom; }
+    int PlayerLastSavedInRoom() const;
     void SetPlayerLastSavedInRoom(int room) { ProcessNewValueForPlayerRoom(room); }
     // Interstitials may be shown now; the monsters switch it off while they chase.
     bool CurrentlyAdsAreAllowed() const { return currentlyAdsAreAllowed; }
@@ -212,9 +139,6 @@ public:
     // Written by the magic wand while its protection runs.
     bool PlayerIsProtectedByMagicWand() const { return playerIsProtectedByMagicWand; }
     void SetPlayerIsProtectedByMagicWand(bool value) { playerIsProtectedByMagicWand = value; }
-    // A game over was started in this scene life.
-    bool GameOverUnderWay() const { return gameOverUnderWay; }
-    const std::vector<int>& CheckpointRooms() const { return _checkpointRooms; }
     engine::Transform* PlayerTR() const { return playerTR.Get(); }
 
     // --- Lifecycle -------------------------------------------------------------------------------
@@ -223,61 +147,34 @@ public:
     void Update() override;
     std::function<void()> FindInvokable(std::string_view methodName) override;
 
-    // --- Rooms, coins, finish --------------------------------------------------------------------
+    // --- Rooms, coins, finish, the progress file (RunProgress) ----------------------------------
     void ProcessNewValueForPlayerRoom(int room);
     void OnPlayerPickedUpCoin();
     void OnPlayerFinishedUpTheGame();
-
-    // --- Progress file ---------------------------------------------------------------------------
     void SavePlayerProgress(int room, engine::Vector3 position, float yaw, bool startNewFile);
     void DeletePlayerProgressFile();
     // The progress file as the run may use it; nullopt when there is none or it is damaged.
     std::optional<ProgressSaveData> ReadPlayerProgress();
     void HideCheckpointText();
 
-    // --- Game over, revive, restart --------------------------------------------------------------
+    // --- Game over, revive, restart (GameOverAndRevive) -----------------------------------------
     void ShowPlayerGameOverUI();
-    // Monsters may start this one themselves; a second start in one scene life does nothing.
-    engine::Routine GameOverRoutine();
     void OnWatchAdsAndReviveBtnClick();
-    void PrepareReviveAndReload(bool rewarded);
     void OnNoThanksButtonClicked();
     void ReloadActiveScene();
+    bool GameOverUnderWay() const;
 
     // --- Sound -----------------------------------------------------------------------------------
     void ControlMasterVolumeState(bool mute);
 
-    // --- Music and scares ------------------------------------------------------------------------
-    // Every fade takes this long, and a fade back in always does, whatever its caller asks.
-    static constexpr float kMusicFadeSeconds = 0.5f;
-    // The silence between two plays of the background music, in seconds.
-    static constexpr float kMinMusicSilence = 0.5f;
-    static constexpr float kMaxMusicSilence = 3.75f;
-    static constexpr float kMusicPollSeconds = 1.0f;
-    static constexpr int kAmbushKillCanvasOrder = 101;
-    static constexpr int kDepthMonsterCanvasOrder = 1;
-    static constexpr float kDepthMonsterShowDelay = 0.05f;
-    // The depth picture leaves this long before the scare sound ends...
-    static constexpr float kDepthMonsterEarlyHide = 2.5f;
-    // ...and the canvas this long after the picture.
-    static constexpr float kDepthMonsterCanvasLinger = 2.75f;
-
-    float DefaultBgMusicVolume() const { return defaultBgMusicVolume; }
-    float DefaultEscapeMusicVolume() const { return defaultEscapeMusicVolume; }
-    engine::RoutineHandle BgMusicRoutine() const { return bgMusicRoutine; }
-
-    engine::Routine BgMusicLoopRoutine();
+    // --- Music and scares (MusicAndHorrorEffects) ----------------------------------------------
     void PlayOrFadeOutBgMusic(bool fadeOut, float duration);
     void ControlEscapeMusic(bool play, bool fadeOutBgMusic, bool useCustomVolume,
                             float customVolume);
     void StopBgMusic();
     void StopEscapeMusic();
-    // The ambush monster's kill: its picture for the scare sound's length, then the game over.
     void PlayAmbushDeathUIEffect(int spriteIndex);
-    engine::Routine AmbushDeathEffectRoutine(int spriteIndex);
-    // A scare without consequence; nothing while the magic wand protects the player.
     void PlaySuddenDepthMonster();
-    engine::Routine DepthMonsterEffectRoutine();
 
     // --- Light power (LightPower) ----------------------------------------------------------------
     void OnPlayerClickedOnFlashlightBtn();
@@ -289,15 +186,12 @@ public:
     void DisableCadresBtnWhenGettingInsideCloset();
     void RestablishCadresBtnsAfterGetOutCloset();
 
-    // --- Locked-door offer -----------------------------------------------------------------------
-    // An empty action keeps the one already stored.
+    // --- Locked-door offer (LockedDoorOffer) -----------------------------------------------------
     void OnShowOpenDoorNowPanelEvent(std::function<void()> doorAction);
-    void OnOpenDoorNowBtnClicked();
     void OnOpenDoorNowRewardedVideoAdBtnClick();
-    void OnOpenDoorAdFinished(bool rewarded);
-    bool HasPendingOpenDoorAction() const { return static_cast<bool>(pendingOpenDoorAction); }
+    bool HasPendingOpenDoorAction() const;
 
-    // --- Room 51, the big library ----------------------------------------------------------------
+    // --- Room 51, the big library (BigLibrarySetPieces) ----------------------------------------
     void SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
                        std::vector<engine::Ref<engine::Transform>> randomKeyCubesPositionsTRs,
                        engine::Ref<engine::GameObject> faceMonsterViewVCamObj,
@@ -307,46 +201,24 @@ public:
                        engine::Ref<engine::AudioSource> libraryBgMusicSfxPlayer,
                        std::vector<engine::AudioClip> moodSfxClips,
                        engine::Ref<engine::GameObject> keyCubesPanelTutoObj);
-    // With fewer spots than cubes, the cubes beyond the spots stay where they are.
     void RandomizeKeyCubesInBigLibrary();
     void IntroduceFaceMonster();
-    // The 21 s camera tour: the exit panel, the monster, the closets; then the player is free.
-    engine::Routine FaceMonsterIntroRoutine();
     void ControlLibraryBgMusicSfx(bool on);
-    engine::Routine LibraryMoodMusicRoutine();
     void OnPlayerFinishedBigLibraryChallenge();
-    // --- Eyes-monster chases (isRoom36: true for the first chase, false for the second) ---------
+
+    // --- Eyes-monster chases (EyesMonsterChases) ------------------------------------------------
     void OnStartEyesMonsterChase(bool isRoom36);
-    // Ends the chase once, if it runs.
     void CheckPlayerFinishedEyeMonsterChase(bool isRoom36);
-    // Ends the chase without any test.
     void PlayerFinishedEyesMonsterChase(bool isRoom36);
-    void SetRoom37Refs(engine::Ref<EyesMonsterAIController> monster,
-                       engine::Ref<engine::Transform> lookAtSpawnPoint,
-                       engine::Ref<engine::ParticleEffect> spawnVfx,
-                       engine::Ref<engine::GameObject> introVCam, engine::Ref<RotatingDoor> room36Exit,
-                       engine::Ref<RotatingDoor> room37Exit, engine::Ref<RotatingDoor> room42Exit,
-                       engine::Ref<engine::GameObject> r43Collider,
-                       engine::Ref<engine::GameObject> tempLight);
-    void SetRoom87Refs(engine::Ref<EyesMonsterAIController> monster,
-                       engine::Ref<engine::Transform> lookAtSpawnPoint,
-                       engine::Ref<engine::ParticleEffect> spawnVfx,
-                       engine::Ref<engine::GameObject> introVCam, engine::Ref<RotatingDoor> room86Exit,
-                       engine::Ref<RotatingDoor> room87Exit, engine::Ref<RotatingDoor> room92Exit,
-                       engine::Ref<engine::GameObject> r93Collider,
-                       engine::Ref<engine::GameObject> tempLight);
+    void SetRoom37Refs(const EyesMonsterChaseRefs& refs);
+    void SetRoom87Refs(const EyesMonsterChaseRefs& refs);
     void StartFirstEyesMonsterChase();
     void StartSecondEyesMonsterChase();
-    engine::Routine StartEyesMonsterChaseRoutine(bool isRoom36);
-    engine::Routine EndEyesMonsterChaseRoutine(bool isRoom36);
-    bool ChaseRunning(bool isRoom36) const { return isRoom36 ? chaseOneRunning : chaseTwoRunning; }
-    bool ChaseEnding(bool isRoom36) const { return isRoom36 ? chaseOneEnding : chaseTwoEnding; }
 
-    // --- Ambush lessons --------------------------------------------------------------------------
+    // --- Ambush lessons (AmbushTutorialRooms) ---------------------------------------------------
     void TriggerRoomSevenTutoStepOne();
     void TriggerRoomSevenTutoStepTwo();
     void TriggerRoomNineTutoStepOne();
-    // Once per scene life: from the wand's first use or 7.5 s after step one, whichever is first.
     void TriggerRoomNineTutoStepTwo();
     void TriggerRoomSixteenTutoStepOne();
     void SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj, engine::Ref<RoomManager> room,
@@ -361,8 +233,6 @@ public:
                        engine::Ref<AmbushMonsterController> monster,
                        engine::Ref<RotatingDoor> room15Door, engine::Ref<RotatingDoor> room16Door,
                        engine::Ref<engine::GameObject> instructions);
-    bool RoomNineStepTwoDone() const { return roomNineStepTwoDone; }
-    engine::RoutineHandle TutorialRoutine() const { return tutorialRoutine; }
 
     // --- Scene events ----------------------------------------------------------------------------
     void StopPlayerMovementAndRotation();
@@ -371,21 +241,11 @@ public:
     // --- Start-up steps --------------------------------------------------------------------------
     void RestoreRunOnStart();
     void ResetRunFromScratch();
-    engine::Routine PlaytimeCounterRoutine();
 
 private:
     // Start-up.
     void HideRunPanelsAtStart();
-    void HideLibrarySetPiecesAtStart();
-    void HideScriptedRoomObjectsAtStart();
     void WireTouchButtons();
-    void ShowCoinsCount(int coins);
-    void KeepDefaultMusicVolumes();
-    void HideHorrorEffectsAtStart();
-    // Music.
-    void FadeSource(engine::AudioSource& source, float volume, float duration);
-    void SetHorrorCanvasOrder(int order);
-    float HorrorClipLength() const;
     // Rooms.
     RoomManager* RoomOf(int roomNumber) const;
     void ShowRoom(int roomNumber);
@@ -395,66 +255,9 @@ private:
     void MovePlayerTo(engine::Vector3 position);
     void ShowMagicWandFrame(bool show);
     void RestartPickablesFromScratch();
-    // Buttons of the game-over panel.
-    engine::Button* NoThanksButton() const;
-    void OfferTheGameOverChoicesAgain(bool showNoThanks);
-    // Ads.
-    bool AdsAreInitialized() const;
-    void RequestRewardedVideo(void (GameplayManager::*onResult)(bool),
-                              std::function<void(GameplayManager&)> onClosedEarly);
-    // Calls into the managers that are added to the game later.
-    void SubmitAchievementToGameServices(const Milestone& milestone);
-    void SubmitFinishTimeToLeaderboard(std::int64_t seconds);
-    void RequestGameRatingPrompt();
-    void ShowCrossPromoPopUpUnforced();
-    double RealTimeSinceStartup() const;
-    // The chases.
-    struct ChaseRefs;
-    ChaseRefs ChaseOf(bool isRoom36);
-    void BlockPlayer(bool moves, bool rotation);
-    void TurnPlayerTowards(engine::Transform* target, float turnTime);
-    void HideTouchInterfaceFor(float seconds);
-    void ChaseFadeBgMusicOut(float seconds);
-    void ChasePlayTensionRiser();
-    void ChaseControlEscapeMusic(bool play, bool fadeOutBgMusic);
-    void ChaseFadeEscapeMusicOut(float seconds);
-    void PlaySpawnVfx(engine::ParticleEffect* vfx, bool play);
-    // The ambush lessons.
-    engine::Routine RoomSevenFlickerRoutine();
-    engine::Routine RoomNineFlickerRoutine();
-    engine::Routine RoomSevenAmbushRoutine();
-    engine::Routine RoomNineAmbushRoutine();
-    engine::Routine RoomSixteenAmbushRoutine();
-    void StopTutorialRoutine();
-    void Attack(const engine::Ref<AmbushMonsterController>& monster);
 
-    int playerLastSavedInRoom = 0;
     bool currentlyAdsAreAllowed = true;
     bool playerIsProtectedByMagicWand = false;
-    bool gameOverUnderWay = false;
-    std::function<void()> pendingOpenDoorAction;
-    // The offer's rewarded video is under way: its button stays unusable until the answer, so
-    // that a second tap cannot ask for a second video.
-    bool openDoorVideoPending = false;
-    // Real time of the last playtime credit, or of the counter's start before the first credit.
-    double lastPlaytimeFlush = 0.0;
-    engine::RoutineHandle playtimeRoutine;
-    // The music sources' volumes as the scene set them.
-    float defaultBgMusicVolume = 0.0f;
-    float defaultEscapeMusicVolume = 0.0f;
-    engine::RoutineHandle bgMusicRoutine;
-
-    // The chases: "running" from the end of the entrance until the end is reached, "ending" from
-    // the start of the end sequence.
-    bool chaseOneRunning = false;
-    bool chaseOneEnding = false;
-    bool chaseTwoRunning = false;
-    bool chaseTwoEnding = false;
-    // The latest flicker routine of the ambush lessons, one slot for the three rooms.
-    engine::RoutineHandle tutorialRoutine;
-    bool roomNineStepTwoDone = false;
-    // Mended: room 7's ambush runs once, whichever closet the player hides in and how often.
-    bool roomSevenStepTwoDone = false;
 };
 
 }  // namespace wendrimar

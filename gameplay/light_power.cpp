@@ -11,8 +11,8 @@
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
-#include "ui/mobile_rig_btns_refs.h"
-#include "gameplay/stored_counter.h"
+#include "shared/mobile_rig_btns_refs.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

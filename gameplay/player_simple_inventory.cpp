@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
 #include "engine/objects/single_instance.h"
-#include "ui/build_log.h"
+#include "shared/build_log.h"
 
 namespace wendrimar {
 

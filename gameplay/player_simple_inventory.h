@@ -6,7 +6,7 @@
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
-#include "gameplay/item_data.h"
+#include "shared/item_data.h"
 
 namespace engine {
 class Application;

@@ -8,7 +8,7 @@
 #include "engine/time/invoke_table.h"
 #include "interaction/key_cube_find_helper.h"
 #include "interaction/pickable_key_cube.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

@@ -9,7 +9,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_simple_inventory.h"
 #include "interaction/rotating_door.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

@@ -11,7 +11,7 @@
 #include "engine/time/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

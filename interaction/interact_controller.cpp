@@ -11,7 +11,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "interaction/simple_interactable.h"
 #include "startup/mediation_ads_manager.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 

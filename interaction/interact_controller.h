@@ -6,7 +6,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/layer_mask.h"
 #include "engine/objects/ref.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 
 namespace engine {
 class Application;

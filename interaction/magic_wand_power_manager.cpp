@@ -12,7 +12,7 @@
 #include "gameplay/gameplay_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "startup/rewarded_outcome.h"
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

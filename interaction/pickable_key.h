@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/objects/event.h"
-#include "gameplay/item_data.h"
+#include "shared/item_data.h"
 #include "interaction/pickable_item.h"
 
 namespace wendrimar {

@@ -5,7 +5,7 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/scene/particle_effect.h"
-#include "gameplay/item_data.h"
+#include "shared/item_data.h"
 #include "gameplay/player_simple_inventory.h"
 #include "interaction/big_library_room.h"
 

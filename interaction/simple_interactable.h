@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/objects/component.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 
 namespace wendrimar {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/files/json.h"
-#include "publishing/ads_meta_data.h"
-#include "publishing/app_open_ads_meta_data.h"
+#include "startup/ads_meta_data.h"
+#include "startup/app_open_ads_meta_data.h"
 #include "publishing/cross_promo_meta_data.h"
 #include "publishing/more_g_manager_meta_data.h"
 #include "publishing/one_game_promo_meta_data.h"

@@ -84,6 +84,9 @@ private:
     void ApplyDocument();
     void OnFailedAttempt(const std::string& why);
     void Skipped(std::string_view manager, std::string_view why);
+    // Runs one step on a manager's live instance; without one, the trace says it was skipped.
+    template <class Manager, class Step>
+    void WithLiveInstance(Manager* manager, std::string_view name, Step step);
     void TellTheMonitorTheFetchFailed(bool useSavedValue);
 };
 

@@ -23,6 +23,15 @@ void EventsSystemManager::Skipped(std::string_view manager, std::string_view why
     App().trace().Record("metadata", std::string(manager) + " skipped: " + std::string(why));
 }
 
+template <class Manager, class Step>
+void EventsSystemManager::WithLiveInstance(Manager* manager, std::string_view name, Step step) {
+    if (manager == nullptr) {
+        Skipped(name, "no live instance");
+        return;
+    }
+    step(*manager);
+}
+
 // The monitor's report goes to the trace either way, so a run shows when the fetcher gave up.
 void EventsSystemManager::TellTheMonitorTheFetchFailed(bool useSavedValue) {
     const std::string call = std::string("ServersSynchronizationManager.OnMetaDataGrabFail(") +
@@ -41,75 +50,56 @@ void EventsSystemManager::DispatchMetaData() {
     const AdsMetaData& ads = document.adsMetaData;
     const bool directBannerWanted =
         ads.BannerStateIsON && ads.BannerProvider == kDirectBannerProvider;
-    if (DirectAdsManager* direct = DirectAdsManager::Instance(App())) {
-        direct->SetSpecialDirectRemoteData(ads.useSdkBannerI7, ads.alienSdkBannerWareArm,
-                                           document.appOpenAdsMetaData.showGdprOptions);
-        direct->AfterMetadataGrabbing(document.appOpenAdsMetaData, directBannerWanted);
-    } else {
-        Skipped("DirectAdsManager", "no live instance");
-    }
-    if (SocialMediaManager* social = SocialMediaManager::instance(App()))
-        social->AfterMetadataGrabbing(document.socialMetaData);
-    else
-        Skipped("SocialMediaManager", "no live instance");
-    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
-        moreGames->AfterMetadataGrabbing(document.moreGamesPromMetaData);
-    else
-        Skipped("MoreGManager", "no live instance");
-    if (ServersSynchronizationManager* monitor = ServersSynchronizationManager::Instance(App()))
-        monitor->AfterMetadataGrabbing(document.internetMonitorMetaData);
-    else
-        Skipped("ServersSynchronizationManager", "no live instance");
-    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
-        promo->AfterMetadataGrabbing(document.oneGamePromoMetaData);
-    else
-        Skipped("OneGamePromoManager", "no live instance");
-    if (NewRatingManager* rating = NewRatingManager::Instance(App()))
-        rating->AfterMetadataGrabbing(document.ratingManagerMetaData);
-    else
-        Skipped("NewRatingManager", "no live instance");
-    if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
-        promo->AfterMetadataGrabbing(document.crossPromoMetaData);
-    else
-        Skipped("CrossPromoManager.AfterMetadataGrabbing", "no live instance");
-    if (MediationAdsStateManager* state = MediationAdsStateManager::Instance(App()))
-        state->AfterMetadataGrabbing(ads);
-    else
-        Skipped("MediationAdsStateManager", "no live instance");
+    WithLiveInstance(
+        DirectAdsManager::Instance(App()), "DirectAdsManager", [&](DirectAdsManager& direct) {
+            direct.SetSpecialDirectRemoteData(ads.useSdkBannerI7, ads.alienSdkBannerWareArm,
+                                              document.appOpenAdsMetaData.showGdprOptions);
+            direct.AfterMetadataGrabbing(document.appOpenAdsMetaData, directBannerWanted);
+        });
+    WithLiveInstance(
+        SocialMediaManager::instance(App()), "SocialMediaManager",
+        [&](SocialMediaManager& social) { social.AfterMetadataGrabbing(document.socialMetaData); });
+    WithLiveInstance(MoreGManager::Instance(App()), "MoreGManager", [&](MoreGManager& moreGames) {
+        moreGames.AfterMetadataGrabbing(document.moreGamesPromMetaData);
+    });
+    WithLiveInstance(ServersSynchronizationManager::Instance(App()),
+                     "ServersSynchronizationManager", [&](ServersSynchronizationManager& monitor) {
+                         monitor.AfterMetadataGrabbing(document.internetMonitorMetaData);
+                     });
+    WithLiveInstance(OneGamePromoManager::Instance(App()), "OneGamePromoManager",
+                     [&](OneGamePromoManager& promo) {
+                         promo.AfterMetadataGrabbing(document.oneGamePromoMetaData);
+                     });
+    WithLiveInstance(NewRatingManager::Instance(App()), "NewRatingManager",
+                     [&](NewRatingManager& rating) {
+                         rating.AfterMetadataGrabbing(document.ratingManagerMetaData);
+                     });
+    WithLiveInstance(CrossPromoManager::Instance(App()), "CrossPromoManager.AfterMetadataGrabbing",
+                     [&](CrossPromoManager& promo) {
+                         promo.AfterMetadataGrabbing(document.crossPromoMetaData);
+                     });
+    WithLiveInstance(MediationAdsStateManager::Instance(App()), "MediationAdsStateManager",
+                     [&](MediationAdsStateManager& state) { state.AfterMetadataGrabbing(ads); });
     RemoteSpecialGameFlags::ApplyRemoteData(App(),
                                             document.specialGameMetaData.showIntroVideoAtStart);
 }
 
 void EventsSystemManager::DispatchMetaDataFailure() {
-    if (DirectAdsManager* direct = DirectAdsManager::Instance(App()))
-        direct->OnMetaDataGrabFail();
-    else
-        Skipped("DirectAdsManager", "no live instance");
-    if (MediationAdsStateManager* state = MediationAdsStateManager::Instance(App()))
-        state->OnMetaDataGrabFail();
-    else
-        Skipped("MediationAdsStateManager", "no live instance");
-    if (SocialMediaManager* social = SocialMediaManager::instance(App()))
-        social->OnMetaDataGrabFail();
-    else
-        Skipped("SocialMediaManager", "no live instance");
-    if (MoreGManager* moreGames = MoreGManager::Instance(App()))
-        moreGames->OnMetaDataGrabFail();
-    else
-        Skipped("MoreGManager", "no live instance");
+    WithLiveInstance(DirectAdsManager::Instance(App()), "DirectAdsManager",
+                     [&](DirectAdsManager& direct) { direct.OnMetaDataGrabFail(); });
+    WithLiveInstance(MediationAdsStateManager::Instance(App()), "MediationAdsStateManager",
+                     [&](MediationAdsStateManager& state) { state.OnMetaDataGrabFail(); });
+    WithLiveInstance(SocialMediaManager::instance(App()), "SocialMediaManager",
+                     [&](SocialMediaManager& social) { social.OnMetaDataGrabFail(); });
+    WithLiveInstance(MoreGManager::Instance(App()), "MoreGManager",
+                     [&](MoreGManager& moreGames) { moreGames.OnMetaDataGrabFail(); });
     TellTheMonitorTheFetchFailed(false);
-    if (OneGamePromoManager* promo = OneGamePromoManager::Instance(App()))
-        promo->OnMetaDataGrabFail();
-    else
-        Skipped("OneGamePromoManager", "no live instance");
-    if (NewRatingManager* rating = NewRatingManager::Instance(App()))
-        rating->OnMetaDataGrabFail();
-    else
-        Skipped("NewRatingManager", "no live instance");
-    if (CrossPromoManager* promo = CrossPromoManager::Instance(App()))
-        promo->OnMetaDataGrabFail();
-    else
-        Skipped("CrossPromoManager.OnMetaDataGrabFail", "no live instance");
+    WithLiveInstance(OneGamePromoManager::Instance(App()), "OneGamePromoManager",
+                     [&](OneGamePromoManager& promo) { promo.OnMetaDataGrabFail(); });
+    WithLiveInstance(NewRatingManager::Instance(App()), "NewRatingManager",
+                     [&](NewRatingManager& rating) { rating.OnMetaDataGrabFail(); });
+    WithLiveInstance(CrossPromoManager::Instance(App()), "CrossPromoManager.OnMetaDataGrabFail",
+                     [&](CrossPromoManager& promo) { promo.OnMetaDataGrabFail(); });
     RemoteSpecialGameFlags::OnRemoteDataFailed(App());
 }
 

@@ -6,7 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "publishing/more_g_manager.h"
-#include "ui/audio_manager.h"
+#include "shared/audio_manager.h"
 
 namespace wendrimar {
 

@@ -9,7 +9,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/single_instance.h"
 #include "sdk/simulated_rate_box.h"
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

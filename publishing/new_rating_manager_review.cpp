@@ -3,7 +3,7 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "publishing/new_rating_manager.h"
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

@@ -12,7 +12,7 @@
 #include "publishing/downloaded_pictures.h"
 #include "publishing/more_g_manager.h"
 #include "startup/mediation_ads_manager.h"
-#include "ui/audio_manager.h"
+#include "shared/audio_manager.h"
 
 namespace wendrimar {
 

@@ -8,7 +8,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/single_instance.h"
 #include "sdk/sdk_services.h"
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

@@ -15,7 +15,7 @@ found=$(find . \( -path ./build -o -path ./.git -o -path ./.cache \) -prune -o -
 if [ -n "$found" ]; then
   echo "includes that climb out of their folder with \"..\":" >&2
   echo "$found" >&2
-  echo "Name the file from its layer's root instead (#include \"gameplay/item_data.h\"): the" >&2
+  echo "Name the file from its layer's root instead (#include \"shared/item_data.h\"): the" >&2
   echo "layers' include roots then refuse an include against the build order (docs/engine.md)." >&2
   exit 1
 fi

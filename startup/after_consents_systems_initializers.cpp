@@ -3,9 +3,7 @@
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
 #include "engine/objects/single_instance.h"
-#include "publishing/events_system_manager.h"
 #include "sdk/sdk_services.h"
-#include "ui/main_menu_ui_manager.h"
 
 namespace wendrimar {
 
@@ -23,13 +21,9 @@ void AfterConsentsSystemsInitializers::Start() {
     SystemsHaveBeenInitialized = true;
     engine::Application& app = App();
     app.prefs().SetInt(kMenuFromGameplayPrefKey, 1);
-    if (MainMenuUIManager* menu = MainMenuUIManager::Instance(app))
-        menu->StartMainMenuFlow();
-    else
+    if (!startMainMenuFlow || !startMainMenuFlow())
         app.trace().Record("startup", "MainMenuUIManager skipped: no live instance");
-    if (EventsSystemManager* fetcher = EventsSystemManager::instance(app))
-        fetcher->StartCheckingForMetaData();
-    else
+    if (!startCheckingForMetaData || !startCheckingForMetaData())
         app.trace().Record("startup", "EventsSystemManager skipped: no live instance");
     sdk::SdkServices& services = sdk::SdkServices::Of(app);
     services.progressionAnalytics->Initialize();

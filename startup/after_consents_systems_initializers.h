@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/objects/component.h"
 
 namespace engine {
@@ -19,6 +21,11 @@ public:
     static constexpr const char* kUniqueUserPrefKey = "Unique_User_recorded";
 
     bool SystemsHaveBeenInitialized = false;
+    // What the start-up starts in the layers above it, wired by the scene: the main menu's flow
+    // and the remote metadata check. Each answers whether a live instance was there to start;
+    // one left empty counts as none.
+    std::function<bool()> startMainMenuFlow;
+    std::function<bool()> startCheckingForMetaData;
 
     static AfterConsentsSystemsInitializers* Instance(engine::Application& app);
 

@@ -11,7 +11,7 @@
 #include "startup/remote_origin.h"
 #include "startup/text_cipher_settings.h"
 #include "startup/text_decryptor.h"
-#include "ui/build_log.h"
+#include "shared/build_log.h"
 
 namespace wendrimar {
 

@@ -2,7 +2,7 @@
 #include "engine/objects/application.h"
 #include "sdk/sdk_services.h"
 #include "startup/consents_manager.h"
-#include "ui/audio_manager.h"
+#include "shared/audio_manager.h"
 
 namespace wendrimar {
 

@@ -9,7 +9,7 @@
 #include "engine/objects/single_instance.h"
 #include "engine/time/invoke_table.h"
 #include "engine/widgets/screen.h"
-#include "publishing/ads_meta_data.h"
+#include "startup/ads_meta_data.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
 

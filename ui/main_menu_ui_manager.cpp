@@ -17,7 +17,7 @@
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/settings_pop_up_manager.h"
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

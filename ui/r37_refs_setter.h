@@ -2,6 +2,7 @@
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "gameplay/eyes_monster_chase_refs.h"
 
 namespace engine {
 class GameObject;
@@ -34,15 +35,7 @@ public:
     void SetGameplayManagerRefsForR37();
 
 private:
-    void ForwardRoomRefs(engine::Ref<EyesMonsterAIController> eyesMonsterAiController,
-                         engine::Ref<engine::Transform> lookAtMonsterSpawnPointTR,
-                         engine::Ref<engine::ParticleEffect> eyesMonsterSpawnVfx,
-                         engine::Ref<engine::GameObject> monsterIntoVCamObj,
-                         engine::Ref<RotatingDoor> room36ExitDoor,
-                         engine::Ref<RotatingDoor> room37ExitDoor,
-                         engine::Ref<RotatingDoor> room42ExitDoor,
-                         engine::Ref<engine::GameObject> r43ColliderObj,
-                         engine::Ref<engine::GameObject> tempRtLightObj);
+    void ForwardRoomRefs(const EyesMonsterChaseRefs& refs);
 };
 
 }  // namespace wendrimar

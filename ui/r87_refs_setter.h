@@ -2,6 +2,7 @@
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
+#include "gameplay/eyes_monster_chase_refs.h"
 
 namespace engine {
 class GameObject;
@@ -34,15 +35,7 @@ public:
     void SetGameplayManagerRefsForR87();
 
 private:
-    void ForwardRoomRefs(engine::Ref<EyesMonsterAIController> eyesMonsterAiTwoController,
-                         engine::Ref<engine::Transform> lookAtMonsterTwoSpawnPointTR,
-                         engine::Ref<engine::ParticleEffect> eyesMonsterTwoSpawnVfx,
-                         engine::Ref<engine::GameObject> monsterTwoIntoVCamObj,
-                         engine::Ref<RotatingDoor> room86ExitDoor,
-                         engine::Ref<RotatingDoor> room87ExitDoor,
-                         engine::Ref<RotatingDoor> room92ExitDoor,
-                         engine::Ref<engine::GameObject> r93ColliderObj,
-                         engine::Ref<engine::GameObject> tempR87RtLightObj);
+    void ForwardRoomRefs(const EyesMonsterChaseRefs& refs);
 };
 
 }  // namespace wendrimar

@@ -10,8 +10,8 @@
 #include "gameplay/gameplay_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "startup/rewarded_outcome.h"
-#include "ui/mobile_rig_btns_refs.h"
-#include "gameplay/stored_counter.h"
+#include "shared/mobile_rig_btns_refs.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

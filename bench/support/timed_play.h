@@ -12,7 +12,6 @@
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "content/checkpoint_start.h"
-#include "engine/navigation/navigation_system.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/ref.h"
@@ -88,20 +87,11 @@ inline TimedRun PlayTimed(const PlayOptions& options, const std::string& script)
     if (options.fromCheckpoint && !CheckpointStart::Write(app, *options.fromCheckpoint, run.failure))
         return run;
     ScriptRunner runner(app, std::move(parsed.commands));
-    runner.pathFinder = [&app](engine::Vector3 from, engine::Vector3 to) {
-        if (app.navigation().mesh() == nullptr) return std::vector<engine::Vector3>{to};
-        return app.navigation().FindPath(from, to);
-    };
+    runner.FollowNavigationMesh();
     game.Boot();
     engine::Ref<engine::GameObject> player;
     const auto loopStart = Clock::now();
-    for (;;) {
-        const ScriptRunner::Status status = runner.BeforeFrame();
-        if (status == ScriptRunner::Status::Failed) {
-            run.failure = runner.failure();
-            return run;
-        }
-        if (status == ScriptRunner::Status::Done) break;
+    run.failure = runner.Play([&] {
         if (!player) player = app.Find("Player");
         const engine::Vector3 before = player ? player->transform().position() : engine::Vector3{};
         const auto start = Clock::now();
@@ -109,7 +99,8 @@ inline TimedRun PlayTimed(const PlayOptions& options, const std::string& script)
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         const bool moved = player && !(player->transform().position() == before);
         run.frames.push_back({us, moved, WhereIn(app)});
-    }
+    });
+    if (!run.failure.empty()) return run;
     run.wallSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
     run.simulatedSeconds = app.time().unscaledTime;
     return run;

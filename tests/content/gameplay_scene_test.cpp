@@ -27,7 +27,7 @@
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

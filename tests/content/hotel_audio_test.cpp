@@ -16,11 +16,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/widgets/image.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
 #include "monsters/ambush_monster_controller.h"
-#include "ui/audio_manager.h"
-#include "ui/audio_sfx_player.h"
+#include "shared/audio_manager.h"
+#include "shared/audio_sfx_player.h"
 
 namespace wendrimar {
 namespace {
@@ -107,27 +108,27 @@ TEST_F(HotelAudioTest, TheRunsSourcesSitOnTheirOwnObjects) {
     EXPECT_TRUE(bg.isPlaying());
     EXPECT_EQ(bg.outputGroup(), GameMixer::kMusicGroup);
     engine::AudioSource& escape = Source("GameplayManager/Escape Music");
-    EXPECT_EQ(manager._escapeSfxPlayer.Get(), &escape);
+    EXPECT_EQ(manager.music->_escapeSfxPlayer.Get(), &escape);
     EXPECT_TRUE(escape.loop());
     EXPECT_FALSE(escape.isPlaying());
-    EXPECT_EQ(manager._tensionRiserSfxPlayer.Get(), &Source("GameplayManager/Tension Riser"));
+    EXPECT_EQ(manager.music->_tensionRiserSfxPlayer.Get(), &Source("GameplayManager/Tension Riser"));
     engine::AudioSource& scare = Source("GameplayManager/Horror Sound");
-    EXPECT_EQ(manager._horrorEvtSfxPlayer.Get(), &scare);
-    EXPECT_GT(scare.clip().length(), GameplayManager::kDepthMonsterEarlyHide);
+    EXPECT_EQ(manager.music->_horrorEvtSfxPlayer.Get(), &scare);
+    EXPECT_GT(scare.clip().length(), MusicAndHorrorEffects::kDepthMonsterEarlyHide);
 }
 
 TEST_F(HotelAudioTest, TheHorrorCanvasStartsHiddenWithAKillPicturePerAmbushLook) {
     GameplayManager& manager = Manager();
-    ASSERT_TRUE(manager._horrorUICanvasObj);
-    EXPECT_FALSE(manager._horrorUICanvasObj->activeSelf());
-    EXPECT_FALSE(manager._depthMonsterUIPanel->activeSelf());
-    EXPECT_FALSE(manager._KillMonstersUIPanel->activeSelf());
-    EXPECT_EQ(&manager._depthMonsterUIPanel->transform().parent()->gameObject(),
-              manager._horrorUICanvasObj.Get());
-    EXPECT_EQ(&manager._ambushMonsterKillImage->transform().parent()->gameObject(),
-              manager._KillMonstersUIPanel.Get());
-    EXPECT_EQ(manager._ambushSprites.size(), static_cast<std::size_t>(HotelMusic::kAmbushLooks));
-    for (const auto& sprite : manager._ambushSprites) EXPECT_NE(sprite, nullptr);
+    ASSERT_TRUE(manager.music->_horrorUICanvasObj);
+    EXPECT_FALSE(manager.music->_horrorUICanvasObj->activeSelf());
+    EXPECT_FALSE(manager.music->_depthMonsterUIPanel->activeSelf());
+    EXPECT_FALSE(manager.music->_KillMonstersUIPanel->activeSelf());
+    EXPECT_EQ(&manager.music->_depthMonsterUIPanel->transform().parent()->gameObject(),
+              manager.music->_horrorUICanvasObj.Get());
+    EXPECT_EQ(&manager.music->_ambushMonsterKillImage->transform().parent()->gameObject(),
+              manager.music->_KillMonstersUIPanel.Get());
+    EXPECT_EQ(manager.music->_ambushSprites.size(), static_cast<std::size_t>(HotelMusic::kAmbushLooks));
+    for (const auto& sprite : manager.music->_ambushSprites) EXPECT_NE(sprite, nullptr);
     // Each look of each ambush monster of the hotel has its kill picture.
     const int scene = app->scenes().GetActiveScene().handle;
     int monsters = 0;
@@ -135,7 +136,7 @@ TEST_F(HotelAudioTest, TheHorrorCanvasStartsHiddenWithAKillPicturePerAmbushLook)
         if (root->sceneHandle() != scene) continue;
         for (auto* monster : root->GetComponentsInChildren<AmbushMonsterController>(true)) {
             ++monsters;
-            EXPECT_LE(monster->_texturesVariations.size(), manager._ambushSprites.size());
+            EXPECT_LE(monster->_texturesVariations.size(), manager.music->_ambushSprites.size());
         }
     }
     EXPECT_GT(monsters, 0);

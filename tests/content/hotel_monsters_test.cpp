@@ -14,6 +14,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/room_door.h"
@@ -109,7 +110,7 @@ TEST(HotelMonstersTest, AmbushMonstersKillThroughTheirModelAndTheLessonsLockTheW
         ASSERT_NE(kill, nullptr);
         EXPECT_TRUE(kill->isTrigger());
         EXPECT_FALSE(monster->_horroSfxPlayer->loop());
-        EXPECT_EQ(monster->_texturesVariations.size(), hotel.manager->_ambushSprites.size());
+        EXPECT_EQ(monster->_texturesVariations.size(), hotel.manager->music->_ambushSprites.size());
         EXPECT_GE(monster->_ambushWaypoints.size(), 2u);
     }
     EXPECT_FALSE(hotel.Refs<R7RefsSetter>(7)._roomSevenAmbushMonsterObj->activeSelf());

@@ -17,7 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "gameplay/gameplay_manager.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "gameplay/room_manager.h"
 #include "interaction/door_lock.h"
 #include "interaction/hide_in_closet_controller.h"

@@ -7,14 +7,17 @@
 
 #include "content/gameplay_scene.h"
 #include "content/scene_catalog.h"
-#include "engine/audio/audio_source.h"
-#include "engine/objects/application.h"
-#include "engine/objects/game_object.h"
-#include "engine/physics/box_collider.h"
 #include "engine/scene/animator.h"
+#include "engine/objects/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/objects/game_object.h"
 #include "engine/widgets/text.h"
+#include "gameplay/ambush_tutorial_rooms.h"
+#include "gameplay/big_library_set_pieces.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
@@ -24,8 +27,7 @@
 #include "interaction/translating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/face_monster_ai_controller.h"
-#include "support/frames.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "ui/r16_refs_setter.h"
 #include "ui/r37_refs_setter.h"
 #include "ui/r51_refs_setter.h"
@@ -35,6 +37,7 @@
 #include "ui/refill_flashlight_panel.h"
 #include "ui/refill_lighter_panel.h"
 #include "ui/tuto_tips_ui_manager.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {
@@ -113,8 +116,8 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
 
     // Nothing is handed over at start, and what the rooms name waits hidden; only the hiding
     // sign of room 7 is up from the start.
-    EXPECT_FALSE(m._roomSevenAmbushMonsterObj);
-    EXPECT_FALSE(m._eyesMonsterAiController);
+    EXPECT_FALSE(m.ambushRooms->_roomSevenAmbushMonsterObj);
+    EXPECT_FALSE(m.chases->_eyesMonsterAiController);
     EXPECT_TRUE(Hotel::Shown(seven->_roomSevenTutoCanvasObj));
     for (const auto* hidden :
          {&seven->_roomSevenAmbushMonsterObj, &nine->_magicWandTutoCanvasObj,
@@ -129,7 +132,7 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
     ASSERT_NE(libraryObj, nullptr);
     auto* library = libraryObj->gameObject().GetComponent<R51RefsSetter>();
     ASSERT_NE(library, nullptr);
-    EXPECT_FALSE(m._faceMonsterAiController);
+    EXPECT_FALSE(m.library->_faceMonsterAiController);
     for (const auto* hidden : {&library->_faceMonsterViewVCamObj, &library->_keyCubeVCamObj,
                                &library->_cubesPanelVCamObj, &library->_keyCubesPanelTutoObj}) {
         ASSERT_TRUE(*hidden);
@@ -141,9 +144,9 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
     EXPECT_FALSE(chaseTwo->_eyesMonsterAiTwoController->gameObject().activeSelf());
 
     hotel.PutPlayerIn(7);
-    EXPECT_EQ(m._roomSevenAmbushMonsterObj.Get(), seven->_roomSevenAmbushMonsterObj.Get());
-    EXPECT_EQ(m._roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().Get());
-    EXPECT_TRUE(Hotel::Shown(m._roomSevenAmbushMonsterObj));  // the lesson's first step shows it
+    EXPECT_EQ(m.ambushRooms->_roomSevenAmbushMonsterObj.Get(), seven->_roomSevenAmbushMonsterObj.Get());
+    EXPECT_EQ(m.ambushRooms->_roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().Get());
+    EXPECT_TRUE(Hotel::Shown(m.ambushRooms->_roomSevenAmbushMonsterObj));  // the lesson's first step shows it
 }
 
 TEST(HotelWiringTest, TheSlideRoomsCarryTheirVolumeMarksAndFurniture) {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/objects/transform.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/particle_effect.h"
+#include "engine/objects/transform.h"
 #include "interaction/rotating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/monster_test_world.h"
@@ -48,14 +49,14 @@ struct ChaseWorld {
         });
         auto* vfx = monster->transform().Find(monster_templates::kEyesSpawnVfxName);
         engine::Transform* root = &world.app.Find("Monsters")->transform();
-        world.manager->SetRoom37Refs(
+        world.manager->SetRoom37Refs({
             engine::Ref<EyesMonsterAIController>(monster), engine::Ref<engine::Transform>(monster->transform()),
             engine::Ref<engine::ParticleEffect>(vfx->gameObject().GetComponent<engine::ParticleEffect>()),
             engine::Ref<engine::GameObject>(camera),
             engine::Ref<RotatingDoor>(TestDoor(world.app, root, "Room36Exit", {0.0f, 1.1f, -1.0f})),
             engine::Ref<RotatingDoor>(TestDoor(world.app, root, "Room37Exit", {0.0f, 1.1f, 7.0f})),
             engine::Ref<RotatingDoor>(endDoor), engine::Ref<engine::GameObject>(endCollider),
-            engine::Ref<engine::GameObject>(light));
+            engine::Ref<engine::GameObject>(light)});
         endCollider->SetActive(false);
         world.Frames(1);
     }
@@ -94,10 +95,10 @@ TEST(EyesChaseTest, TheEntranceHoldsThePlayerThenLetsTheMonsterRunAndArmsTheEnd)
     EXPECT_TRUE(c.monster->IsChasing());
 
     c.RunTo(13.0);
-    EXPECT_FALSE(c.world.manager->ChaseRunning(true));
+    EXPECT_FALSE(c.world.manager->chases->ChaseRunning(true));
     EXPECT_FALSE(c.endCollider->activeSelf());
     c.RunTo(13.1);
-    EXPECT_TRUE(c.world.manager->ChaseRunning(true));
+    EXPECT_TRUE(c.world.manager->chases->ChaseRunning(true));
     EXPECT_TRUE(c.endCollider->activeSelf());
 }
 
@@ -107,8 +108,8 @@ TEST(EyesChaseTest, AnEndDuringTheEntranceStartsNothingAndTheChaseIsStillArmed) 
     c.RunTo(5.0);
     c.world.manager->CheckPlayerFinishedEyeMonsterChase(true);
     c.RunTo(13.1);
-    EXPECT_TRUE(c.world.manager->ChaseRunning(true));
-    EXPECT_FALSE(c.world.manager->ChaseEnding(true));
+    EXPECT_TRUE(c.world.manager->chases->ChaseRunning(true));
+    EXPECT_FALSE(c.world.manager->chases->ChaseEnding(true));
 }
 
 TEST(EyesChaseTest, TheEndRunsOnceShutsTheDoorAndRemovesTheMonster) {
@@ -121,8 +122,8 @@ TEST(EyesChaseTest, TheEndRunsOnceShutsTheDoorAndRemovesTheMonster) {
     c.t0 = c.world.app.time().time;
     c.world.manager->CheckPlayerFinishedEyeMonsterChase(true);
     c.world.manager->CheckPlayerFinishedEyeMonsterChase(true);
-    EXPECT_TRUE(c.world.manager->ChaseEnding(true));
-    EXPECT_FALSE(c.world.manager->ChaseRunning(true));
+    EXPECT_TRUE(c.world.manager->chases->ChaseEnding(true));
+    EXPECT_FALSE(c.world.manager->chases->ChaseRunning(true));
     EXPECT_FALSE(c.monster->IsChasing());
     EXPECT_TRUE(c.Blocked());
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/game_over_and_revive.h"
 #include "engine/widgets/button.h"
 #include "gameplay_manager_test_support.h"
 
@@ -51,7 +52,7 @@ TEST(GameplayGameOverTest, ASecondCatchInTheSameSceneLifeCountsNothing) {
     world.RunFor(1.0);
     // Another monster, or a monster starting the routine itself.
     world.manager().ShowPlayerGameOverUI();
-    world.manager().StartCoroutine(world.manager().GameOverRoutine());
+    world.manager().gameOver->StartCoroutine(world.manager().gameOver->GameOverRoutine());
     world.RunFor(6.0);
 
     EXPECT_EQ(world.prefs().GetInt("PlayerPrefsDeaths"), 1);
@@ -127,7 +128,7 @@ TEST(GameplayReviveTest, ARewardedReviveWithoutProgressLeavesNoRevivePoint) {
         world.LoadGameplay();
         if (c.writeEmptyFile) world.WriteProgress(ProgressSaveData{});
         world.statics().reviveRequested = true;  // left over; the revive must clear it
-        world.manager().PrepareReviveAndReload(true);
+        world.manager().gameOver->PrepareReviveAndReload(true);
         EXPECT_FALSE(world.statics().reviveRequested);
     }
 }
@@ -136,7 +137,7 @@ TEST(GameplayReviveTest, AnUnrewardedAnswerStoresNoRevivePointAndStillReloads) {
     RunWorld world;
     world.WriteProgress(SaveUpTo(4));
     world.LoadGameplay();
-    world.manager().PrepareReviveAndReload(false);
+    world.manager().gameOver->PrepareReviveAndReload(false);
     EXPECT_FALSE(world.statics().reviveRequested);
     EXPECT_FALSE(NoThanks(world).interactable());
     EXPECT_TRUE(world.app.scenes().HasPendingLoad());

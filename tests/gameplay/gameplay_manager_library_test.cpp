@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/big_library_set_pieces.h"
+#include "content/run_manager_template.h"
 #include "content/face_monster_template.h"
 #include "content/player_template.h"
-#include "content/run_manager_template.h"
-#include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
+#include "engine/audio/audio_source.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "monsters/face_monster_ai_controller.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "support/frames.h"
-#include "ui/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {
@@ -39,8 +40,8 @@ struct LibraryRun {
             run->_playerMoveController = engine::Ref<PlayerMoveController>(player);
             mood = &a.CreateGameObject("Mood").AddComponent<engine::AudioSource>();
             mood->SetPlayOnAwake(false);
-            run->_libraryBgMusicSfxPlayer = engine::Ref<engine::AudioSource>(mood);
-            run->_faceMonsterAiController =
+            run->library->_libraryBgMusicSfxPlayer = engine::Ref<engine::AudioSource>(mood);
+            run->library->_faceMonsterAiController =
                 engine::Ref<FaceMonsterAIController>(BuildFaceMonster(a, nullptr, {0, 0, 0}));
         });
         app.scenes().LoadScene("Run");
@@ -56,18 +57,18 @@ struct LibraryRun {
         for (int i = 0; i < spots; ++i) {
             engine::GameObject& spot = app.CreateGameObject("Spot " + std::to_string(i));
             spot.transform().SetPosition({static_cast<float>(i + 1), 0, 0});
-            run->_randomKeyCubesPositionsTRs.emplace_back(spot.transform());
+            run->library->_randomKeyCubesPositionsTRs.emplace_back(spot.transform());
         }
         for (int i = 0; i < cubes; ++i) {
             engine::GameObject& cube = app.CreateGameObject("Cube " + std::to_string(i));
             cube.transform().SetPosition({-1, 0, 0});
-            run->_cubePrefabsToRandomize.emplace_back(cube);
+            run->library->_cubePrefabsToRandomize.emplace_back(cube);
         }
         run->RandomizeKeyCubesInBigLibrary();
     }
     std::vector<float> CubeXs() const {
         std::vector<float> xs;
-        for (const auto& cube : run->_cubePrefabsToRandomize) xs.push_back(cube->transform().position().x);
+        for (const auto& cube : run->library->_cubePrefabsToRandomize) xs.push_back(cube->transform().position().x);
         return xs;
     }
 };
@@ -90,7 +91,7 @@ TEST(GameplayManagerLibraryTest, WithFewerSpotsThanCubesTheCubesBeyondThemStayPu
 
 TEST(GameplayManagerLibraryTest, TwoMoodClipsAlternateAndOneRoutineRunsHoweverOftenItIsStarted) {
     LibraryRun w;
-    w.run->_moodSfxClips = {engine::AudioClip("Mood A", 0.3f), engine::AudioClip("Mood B", 0.3f)};
+    w.run->library->_moodSfxClips = {engine::AudioClip("Mood A", 0.3f), engine::AudioClip("Mood B", 0.3f)};
     w.run->ControlLibraryBgMusicSfx(true);
     w.run->ControlLibraryBgMusicSfx(true);
     w.RunFor(2.0);
@@ -118,7 +119,7 @@ TEST(GameplayManagerLibraryTest, TheTourFreesThePlayerAtTwentyOneSeconds) {
     LibraryRun w;
     w.run->StopPlayerMovementAndRotation();
     w.run->IntroduceFaceMonster();
-    FaceMonsterAIController* monster = w.run->_faceMonsterAiController.Get();
+    FaceMonsterAIController* monster = w.run->library->_faceMonsterAiController.Get();
     w.RunFor(10.48);
     EXPECT_FALSE(monster->gameObject().activeSelf());
     w.RunFor(0.04);

@@ -23,15 +23,15 @@ struct MusicWorld : RunWorld {
         LoadGameplay();
     }
     engine::AudioSource& bg() { return *manager()._bgMusicSfxPlayer; }
-    engine::AudioSource& escape() { return *manager()._escapeSfxPlayer; }
-    engine::AudioSource& scare() { return *manager()._horrorEvtSfxPlayer; }
+    engine::AudioSource& escape() { return *manager().music->_escapeSfxPlayer; }
+    engine::AudioSource& scare() { return *manager().music->_horrorEvtSfxPlayer; }
     bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
-    bool CanvasShown() { return Shown(manager()._horrorUICanvasObj); }
-    bool DepthShown() { return Shown(manager()._depthMonsterUIPanel); }
-    bool KillShown() { return Shown(manager()._KillMonstersUIPanel); }
+    bool CanvasShown() { return Shown(manager().music->_horrorUICanvasObj); }
+    bool DepthShown() { return Shown(manager().music->_depthMonsterUIPanel); }
+    bool KillShown() { return Shown(manager().music->_KillMonstersUIPanel); }
     bool GameOverShown() { return Shown(manager()._gameOverUICanvasObj); }
     int CanvasOrder() {
-        return manager()._horrorUICanvasObj->GetComponent<engine::Canvas>()->sortingOrder();
+        return manager().music->_horrorUICanvasObj->GetComponent<engine::Canvas>()->sortingOrder();
     }
     // Game times at which the background music started.
     std::vector<double> BgPlays() {
@@ -52,12 +52,12 @@ struct MusicWorld : RunWorld {
 
 TEST(GameplayMusicStartTest, KeepsTheSceneVolumesHidesTheHorrorCanvasAndStartsTheMusic) {
     MusicWorld w;
-    EXPECT_FLOAT_EQ(w.manager().DefaultBgMusicVolume(), kBgVolume);
-    EXPECT_FLOAT_EQ(w.manager().DefaultEscapeMusicVolume(), kEscapeVolume);
+    EXPECT_FLOAT_EQ(w.manager().music->DefaultBgMusicVolume(), kBgVolume);
+    EXPECT_FLOAT_EQ(w.manager().music->DefaultEscapeMusicVolume(), kEscapeVolume);
     EXPECT_FALSE(w.CanvasShown());
     EXPECT_FALSE(w.DepthShown());
     EXPECT_FALSE(w.KillShown());
-    EXPECT_TRUE(w.manager().BgMusicRoutine());
+    EXPECT_TRUE(w.manager().music->BgMusicRoutine());
     EXPECT_TRUE(w.bg().isPlaying());
     EXPECT_FALSE(w.escape().isPlaying());
 }
@@ -245,7 +245,7 @@ class GameplayAmbushDeathTest : public ::testing::TestWithParam<AmbushCase> {};
 TEST_P(GameplayAmbushDeathTest, ShowsTheKillPictureForTheScareClipThenTheGameOverOnce) {
     const AmbushCase& c = GetParam();
     MusicWorld w;
-    engine::Image& image = *w.manager()._ambushMonsterKillImage;
+    engine::Image& image = *w.manager().music->_ambushMonsterKillImage;
     const engine::SpritePtr before = image.sprite();
     const double clip = w.scare().clip().length();
     ASSERT_GT(clip, 0.0);
@@ -254,12 +254,12 @@ TEST_P(GameplayAmbushDeathTest, ShowsTheKillPictureForTheScareClipThenTheGameOve
     EXPECT_TRUE(w.CanvasShown());
     EXPECT_TRUE(w.KillShown());
     EXPECT_FALSE(w.DepthShown());
-    EXPECT_EQ(w.CanvasOrder(), GameplayManager::kAmbushKillCanvasOrder);
+    EXPECT_EQ(w.CanvasOrder(), MusicAndHorrorEffects::kAmbushKillCanvasOrder);
     EXPECT_TRUE(w.scare().isPlaying());
     if (c.expectedSprite < 0)
         EXPECT_EQ(image.sprite(), before);
     else
-        EXPECT_EQ(image.sprite(), w.manager()._ambushSprites[static_cast<std::size_t>(c.expectedSprite)]);
+        EXPECT_EQ(image.sprite(), w.manager().music->_ambushSprites[static_cast<std::size_t>(c.expectedSprite)]);
 
     w.RunFor(clip - 1.5 * kFrame);
     EXPECT_TRUE(w.KillShown());
@@ -282,21 +282,21 @@ INSTANTIATE_TEST_SUITE_P(Indices, GameplayAmbushDeathTest,
 TEST(GameplayDepthMonsterTest, ShowsThePictureWithTheSoundThenHidesItAndTheCanvasOnTime) {
     MusicWorld w;
     const double clip = w.scare().clip().length();
-    ASSERT_GT(clip, GameplayManager::kDepthMonsterEarlyHide);
+    ASSERT_GT(clip, MusicAndHorrorEffects::kDepthMonsterEarlyHide);
 
     w.manager().PlaySuddenDepthMonster();
     EXPECT_TRUE(w.CanvasShown());
     EXPECT_FALSE(w.DepthShown());
-    EXPECT_EQ(w.CanvasOrder(), GameplayManager::kDepthMonsterCanvasOrder);
+    EXPECT_EQ(w.CanvasOrder(), MusicAndHorrorEffects::kDepthMonsterCanvasOrder);
     // Each step waits its time, to the frame.
     const double untilShown = w.RunUntil([&] { return w.DepthShown(); }, 1.0);
-    EXPECT_NEAR(untilShown, GameplayManager::kDepthMonsterShowDelay, kFrame);
+    EXPECT_NEAR(untilShown, MusicAndHorrorEffects::kDepthMonsterShowDelay, kFrame);
     EXPECT_TRUE(w.scare().isPlaying());
     const double shown = w.RunUntil([&] { return !w.DepthShown(); }, 10.0);
-    EXPECT_NEAR(shown, clip - GameplayManager::kDepthMonsterEarlyHide, kFrame);
+    EXPECT_NEAR(shown, clip - MusicAndHorrorEffects::kDepthMonsterEarlyHide, kFrame);
     EXPECT_TRUE(w.CanvasShown());
     const double linger = w.RunUntil([&] { return !w.CanvasShown(); }, 10.0);
-    EXPECT_NEAR(linger, GameplayManager::kDepthMonsterCanvasLinger, kFrame);
+    EXPECT_NEAR(linger, MusicAndHorrorEffects::kDepthMonsterCanvasLinger, kFrame);
     EXPECT_FALSE(w.CanvasShown());
     EXPECT_FALSE(w.GameOverShown());
     EXPECT_TRUE(w.bg().isPlaying());
@@ -315,7 +315,7 @@ TEST(GameplayDepthMonsterTest, AScareSoundShorterThanTheEarlyExitNeverLeavesTheP
         10.0);
     EXPECT_FALSE(everShown);
     EXPECT_NEAR(untilHidden,
-                GameplayManager::kDepthMonsterShowDelay + GameplayManager::kDepthMonsterCanvasLinger,
+                MusicAndHorrorEffects::kDepthMonsterShowDelay + MusicAndHorrorEffects::kDepthMonsterCanvasLinger,
                 2 * kFrame);
 }
 

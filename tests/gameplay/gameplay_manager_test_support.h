@@ -10,6 +10,7 @@
 #include "engine/objects/game_object.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/light_power.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/progress_save_data.h"
 #include "gameplay/room_manager.h"
 #include "interaction/rotating_door.h"
@@ -18,7 +19,7 @@
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
 #include "support/run_test_scene.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 

@@ -7,7 +7,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "gameplay/foot_steps_player.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_stats_controller.h"
 #include "support/frames.h"

@@ -1,4 +1,5 @@
 // The progress file: its layout, the save algorithm, and files that count as none.
+#include "gameplay/game_over_and_revive.h"
 #include "gameplay/progress_save_data.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ TEST_P(ProgressSaveDamagedFileTest, ARevivePointFromItIsNeverTaken) {
     RunWorld world;
     world.LoadGameplay();
     world.app.files().WriteText(kProgressFile, GetParam().text);
-    world.manager().PrepareReviveAndReload(true);
+    world.manager().gameOver->PrepareReviveAndReload(true);
     EXPECT_FALSE(world.statics().reviveRequested);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/light.h"
 #include "gameplay/gameplay_manager.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "interaction/rotating_door.h"
 #include "sdk/simulated_analytics.h"

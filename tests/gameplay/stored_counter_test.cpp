@@ -1,4 +1,4 @@
-#include "gameplay/stored_counter.h"
+#include "shared/stored_counter.h"
 
 #include <gtest/gtest.h>
 

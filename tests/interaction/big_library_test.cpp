@@ -12,7 +12,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
 #include "engine/scene/particle_effect.h"
-#include "gameplay/item_data.h"
+#include "shared/item_data.h"
 #include "gameplay/player_simple_inventory.h"
 #include "interaction/big_library_room.h"
 #include "interaction/book_shelves.h"
@@ -24,7 +24,7 @@
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
 #include "support/rooms_test_scene.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/maths/mathf.h"
 #include "engine/objects/application.h"
 #include "engine/physics/collider.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "support/frames.h"
 #include "support/rooms_test_scene.h"
 

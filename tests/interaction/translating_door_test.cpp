@@ -9,7 +9,7 @@
 #include "engine/objects/application.h"
 #include "engine/scene/highlight_effect.h"
 #include "engine/widgets/text.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "support/frames.h"
 #include "support/rooms_test_scene.h"
 

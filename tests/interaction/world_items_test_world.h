@@ -21,7 +21,7 @@
 #include "interaction/pickable_lighter.h"
 #include "support/frames.h"
 #include "support/run_test_scene.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 

@@ -22,12 +22,12 @@
 #include "engine/scene/feedback_player.h"
 #include "engine/scene/head_aim_constraint.h"
 #include "gameplay/gameplay_manager.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/hide_in_closet_controller.h"
 #include "support/frames.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

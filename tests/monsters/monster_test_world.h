@@ -13,12 +13,12 @@
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "gameplay/gameplay_manager.h"
-#include "gameplay/layers.h"
+#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
 #include "support/frames.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 

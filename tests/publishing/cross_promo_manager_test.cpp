@@ -1,3 +1,4 @@
+#include "gameplay/game_over_and_revive.h"
 #include "publishing/cross_promo_manager.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST(CrossPromoManagerTest, AGameOverOffersThePopUpUnforced) {
     CrossPromoManager::Instance(world.app)->AfterMetadataGrabbing(on);
 
     world.manager().ShowPlayerGameOverUI();
-    world.RunFor(GameplayManager::kNoThanksDelaySeconds + 0.1);
+    world.RunFor(GameOverAndRevive::kNoThanksDelaySeconds + 0.1);
     EXPECT_EQ(sdk::SimulatedCrossPromo::Of(world.app).popUpsShown(), 1);
     EXPECT_EQ(sdk::SimulatedCrossPromo::Of(world.app).popUpsForced(), 0);
     EXPECT_EQ(world.CountTraced("services", "ShowCrossPromoPopUp false"), 0);

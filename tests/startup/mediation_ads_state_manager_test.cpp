@@ -6,7 +6,7 @@
 
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
-#include "publishing/ads_meta_data.h"
+#include "startup/ads_meta_data.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"

@@ -17,7 +17,7 @@
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The interface's sound service: the saved switches against the mixer, the clicks, the one-shot
 // players and who is the registered manager.
-#include "ui/audio_manager.h"
+#include "shared/audio_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
 #include "support/frames.h"
-#include "ui/audio_sfx_player.h"
+#include "shared/audio_sfx_player.h"
 
 namespace wendrimar {
 namespace {

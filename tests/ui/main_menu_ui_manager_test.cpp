@@ -17,7 +17,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_driver.h"
 #include "gameplay/gameplay_manager_test_support.h"
-#include "publishing/app_open_ads_meta_data.h"
+#include "startup/app_open_ads_meta_data.h"
 #include "publishing/remote_special_game_flags.h"
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "sdk/simulated_mediation_sdk.h"

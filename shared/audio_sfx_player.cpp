@@ -1,4 +1,4 @@
-#include "ui/audio_sfx_player.h"
+#include "shared/audio_sfx_player.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"

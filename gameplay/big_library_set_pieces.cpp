@@ -1,6 +1,5 @@
-// Room 51, the big library: the key cubes scattered over hiding spots, the camera tour that
-// introduces the face monster, the mood music that plays while the monster patrols, and the end
-// of the challenge when the exit panel is solved.
+#include "gameplay/big_library_set_pieces.h"
+
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -11,11 +10,11 @@
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "monsters/face_monster_ai_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 
-void GameplayManager::SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
+void BigLibrarySetPieces::SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
                                     std::vector<engine::Ref<engine::Transform>> randomKeyCubesPositionsTRs,
                                     engine::Ref<engine::GameObject> faceMonsterViewVCamObj,
                                     engine::Ref<FaceMonsterAIController> faceMonsterAiController,
@@ -35,7 +34,17 @@ void GameplayManager::SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>>
     _keyCubesPanelTutoObj = keyCubesPanelTutoObj;
 }
 
-void GameplayManager::HideLibrarySetPiecesAtStart() {
+MobileRigBtnsRefs* BigLibrarySetPieces::Rig() const {
+    const GameplayManager* manager = run.Get();
+    return manager != nullptr ? manager->_mobileRigBtnsRefs.Get() : nullptr;
+}
+
+PlayerMoveController* BigLibrarySetPieces::Player() const {
+    const GameplayManager* manager = run.Get();
+    return manager != nullptr ? manager->_playerMoveController.Get() : nullptr;
+}
+
+void BigLibrarySetPieces::HideLibrarySetPiecesAtStart() {
     if (FaceMonsterAIController* monster = _faceMonsterAiController.Get())
         monster->gameObject().SetActive(false);
     for (const auto* object : {&_closetsTutoObj, &_closetsVCamObj, &_faceMonsterViewVCamObj,
@@ -43,7 +52,7 @@ void GameplayManager::HideLibrarySetPiecesAtStart() {
         SetObjectActive(*object, false);
 }
 
-void GameplayManager::RandomizeKeyCubesInBigLibrary() {
+void BigLibrarySetPieces::RandomizeKeyCubesInBigLibrary() {
     const int spots = static_cast<int>(_randomKeyCubesPositionsTRs.size());
     const int cubes = static_cast<int>(_cubePrefabsToRandomize.size());
     if (cubes > spots)
@@ -64,13 +73,12 @@ void GameplayManager::RandomizeKeyCubesInBigLibrary() {
     }
 }
 
-void GameplayManager::IntroduceFaceMonster() { StartCoroutine(FaceMonsterIntroRoutine()); }
+void BigLibrarySetPieces::IntroduceFaceMonster() { StartCoroutine(FaceMonsterIntroRoutine()); }
 
-engine::Routine GameplayManager::FaceMonsterIntroRoutine() {
+engine::Routine BigLibrarySetPieces::FaceMonsterIntroRoutine() {
     SetObjectActive(_keyCubesPanelTutoObj, true);
-    PlayOrFadeOutBgMusic(true, 1.0f);
-    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get())
-        rig->DeactivateMobileRigUIForAWhile(kLibraryTourHideTouchUiSeconds);
+    if (GameplayManager* manager = run.Get()) manager->PlayOrFadeOutBgMusic(true, 1.0f);
+    if (MobileRigBtnsRefs* rig = Rig()) rig->DeactivateMobileRigUIForAWhile(kLibraryTourHideTouchUiSeconds);
     SetObjectActive(_keyCubeVCamObj, true);
     co_await engine::WaitForSeconds(5.0);
 
@@ -94,21 +102,21 @@ engine::Routine GameplayManager::FaceMonsterIntroRoutine() {
     co_await engine::WaitForSeconds(5.5);
 
     SetObjectActive(_closetsVCamObj, false);
-    if (PlayerMoveController* player = _playerMoveController.Get()) {
+    if (PlayerMoveController* player = Player()) {
         player->SetPlayerMovesBlocked(false);
         player->SetPlayerRotationBlocked(false);
     }
-    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) rig->ReactivateMobileRigUIImmediately();
+    if (MobileRigBtnsRefs* rig = Rig()) rig->ReactivateMobileRigUIImmediately();
     SetObjectActive(_keyCubesPanelTutoObj, false);
     SetObjectActive(_closetsTutoObj, false);
 }
 
-void GameplayManager::ControlLibraryBgMusicSfx(bool on) {
+void BigLibrarySetPieces::ControlLibraryBgMusicSfx(bool on) {
     if (libraryMusicRoutine) StopCoroutine(libraryMusicRoutine);
     if (on) libraryMusicRoutine = StartCoroutine(LibraryMoodMusicRoutine());
 }
 
-engine::Routine GameplayManager::LibraryMoodMusicRoutine() {
+engine::Routine BigLibrarySetPieces::LibraryMoodMusicRoutine() {
     const int count = static_cast<int>(_moodSfxClips.size());
     // Without clips there is nothing to play. With one, both draws always agree and the
     // routine goes on drawing once a frame, as it always has, playing nothing.
@@ -135,9 +143,9 @@ engine::Routine GameplayManager::LibraryMoodMusicRoutine() {
     }
 }
 
-void GameplayManager::OnPlayerFinishedBigLibraryChallenge() {
+void BigLibrarySetPieces::OnPlayerFinishedBigLibraryChallenge() {
     if (libraryMusicRoutine) StopCoroutine(libraryMusicRoutine);
-    PlayOrFadeOutBgMusic(false, 1.0f);
+    if (GameplayManager* manager = run.Get()) manager->PlayOrFadeOutBgMusic(false, 1.0f);
     FaceMonsterAIController* monster = _faceMonsterAiController.Get();
     if (monster == nullptr) return;
     monster->ControlFaceMonsterState(FaceMonsterState::NONE);

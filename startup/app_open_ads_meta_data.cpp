@@ -1,4 +1,4 @@
-#include "publishing/app_open_ads_meta_data.h"
+#include "startup/app_open_ads_meta_data.h"
 
 #include "engine/files/json_record_reader.h"
 

@@ -1,4 +1,4 @@
-#include "publishing/ads_meta_data.h"
+#include "startup/ads_meta_data.h"
 
 #include "engine/files/json_record_reader.h"
 

@@ -1,9 +1,9 @@
-// The ambush lessons: room 7 teaches hiding, room 9 the magic wand, room 16 a timed warning.
-// Each lesson flickers the corridor lights while the monster waits, then lets it rush and opens
-// the way on.
-#include "engine/files/preferences.h"
+#include "gameplay/ambush_tutorial_rooms.h"
+
 #include "engine/objects/application.h"
+#include "engine/time/invoke_table.h"
 #include "engine/objects/game_object.h"
+#include "engine/files/preferences.h"
 #include "engine/objects/transform.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
@@ -12,8 +12,7 @@
 #include "interaction/magic_wand_power_manager.h"
 #include "interaction/rotating_door.h"
 #include "monsters/ambush_monster_controller.h"
-#include "monsters/eyes_monster_ai_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 
@@ -25,10 +24,17 @@ constexpr float kRoomNineReleaseAfterAttack = 5.0f;
 constexpr float kRoomSixteenWarningSeconds = 5.0f;
 }  // namespace
 
+std::function<void()> AmbushTutorialRooms::FindInvokable(std::string_view methodName) {
+    static const engine::InvokeTable<AmbushTutorialRooms> table{
+        {"TriggerRoomNineTutoStepTwo", &AmbushTutorialRooms::TriggerRoomNineTutoStepTwo},
+    };
+    return table.Bind(*this, methodName);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Room wiring
 
-void GameplayManager::SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj,
+void AmbushTutorialRooms::SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj,
                                    engine::Ref<RoomManager> room,
                                    engine::Ref<AmbushMonsterController> monster,
                                    engine::Ref<engine::GameObject> tutoCanvas,
@@ -40,7 +46,7 @@ void GameplayManager::SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj,
     _roomSevenExitDoor = exitDoor;
 }
 
-void GameplayManager::SetRoom9Refs(engine::Ref<engine::GameObject> wandTutoCanvas,
+void AmbushTutorialRooms::SetRoom9Refs(engine::Ref<engine::GameObject> wandTutoCanvas,
                                    engine::Ref<engine::GameObject> monsterObj,
                                    engine::Ref<RoomManager> room,
                                    engine::Ref<AmbushMonsterController> monster,
@@ -56,7 +62,7 @@ void GameplayManager::SetRoom9Refs(engine::Ref<engine::GameObject> wandTutoCanva
     _roomNineExitDoor = room9Exit;
 }
 
-void GameplayManager::SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj,
+void AmbushTutorialRooms::SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj,
                                     engine::Ref<RoomManager> room,
                                     engine::Ref<AmbushMonsterController> monster,
                                     engine::Ref<RotatingDoor> room15Door,
@@ -73,17 +79,17 @@ void GameplayManager::SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj,
 // ---------------------------------------------------------------------------------------------
 // Room 7: hide
 
-void GameplayManager::TriggerRoomSevenTutoStepOne() {
+void AmbushTutorialRooms::TriggerRoomSevenTutoStepOne() {
     tutorialRoutine = StartCoroutine(RoomSevenFlickerRoutine());
 }
 
-void GameplayManager::TriggerRoomSevenTutoStepTwo() {
+void AmbushTutorialRooms::TriggerRoomSevenTutoStepTwo() {
     if (roomSevenStepTwoDone) return;
     roomSevenStepTwoDone = true;
     StartCoroutine(RoomSevenAmbushRoutine());
 }
 
-engine::Routine GameplayManager::RoomSevenFlickerRoutine() {
+engine::Routine AmbushTutorialRooms::RoomSevenFlickerRoutine() {
     SetObjectActive(_roomSevenAmbushMonsterObj, true);
     while (true) {
         if (RoomManager* room = _roomSevenManager.Get()) room->FlickerCorridorLightsTwice();
@@ -92,7 +98,7 @@ engine::Routine GameplayManager::RoomSevenFlickerRoutine() {
     }
 }
 
-engine::Routine GameplayManager::RoomSevenAmbushRoutine() {
+engine::Routine AmbushTutorialRooms::RoomSevenAmbushRoutine() {
     StopTutorialRoutine();
     SetObjectActive(_roomSevenTutoCanvasObj, false);
     co_await engine::WaitForSeconds(0.75);
@@ -108,27 +114,27 @@ engine::Routine GameplayManager::RoomSevenAmbushRoutine() {
 // ---------------------------------------------------------------------------------------------
 // Room 9: the wand
 
-void GameplayManager::TriggerRoomNineTutoStepOne() {
+void AmbushTutorialRooms::TriggerRoomNineTutoStepOne() {
     BlockPlayer(true, true);
-    if (PlayerMoveController* player = _playerMoveController.Get())
+    if (PlayerMoveController* player = run ? run->_playerMoveController.Get() : nullptr)
         if (engine::GameObject* monster = _roomNineAmbushMonsterObj.Get())
             player->ForcePlayerOrientationTowardsATarget(monster->transform(), false, 0.0f);
     if (RotatingDoor* door = _roomEightExitDoor.Get()) door->ForceCloseRoomExitDoor();
     tutorialRoutine = StartCoroutine(RoomNineFlickerRoutine());
 
     App().prefs().SetInt(kMagicWandChargesKey, 1);
-    ShowMagicWandFrame(true);
+    ShowMagicWandFrame();
     if (MagicWandPowerManager* wand = _magicWandPowerManager.Get()) wand->ShowFirstTimeTutoUI();
     SetObjectActive(_magicWandTutoCanvasObj, true);
     Invoke("TriggerRoomNineTutoStepTwo", kRoomNineAutoProtectSeconds);
 }
 
-void GameplayManager::TriggerRoomNineTutoStepTwo() {
+void AmbushTutorialRooms::TriggerRoomNineTutoStepTwo() {
     if (roomNineStepTwoDone) return;
     roomNineStepTwoDone = true;
     // A player who has not used the wand by now is protected all the same.
-    if (!PlayerIsProtectedByMagicWand()) {
-        MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get();
+    if (run && !run->PlayerIsProtectedByMagicWand()) {
+        MobileRigBtnsRefs* rig = run->_mobileRigBtnsRefs.Get();
         engine::GameObject* frame = rig != nullptr ? rig->_cadreThreeMagicWandObj.Get() : nullptr;
         if (frame != nullptr)
             if (MagicWandPowerManager* wand = frame->GetComponent<MagicWandPowerManager>())
@@ -137,7 +143,7 @@ void GameplayManager::TriggerRoomNineTutoStepTwo() {
     StartCoroutine(RoomNineAmbushRoutine());
 }
 
-engine::Routine GameplayManager::RoomNineFlickerRoutine() {
+engine::Routine AmbushTutorialRooms::RoomNineFlickerRoutine() {
     SetObjectActive(_roomNineAmbushMonsterObj, true);
     while (true) {
         if (RoomManager* room = _roomNineManager.Get()) room->FlickerCorridorLightsTwice();
@@ -146,11 +152,11 @@ engine::Routine GameplayManager::RoomNineFlickerRoutine() {
     }
 }
 
-engine::Routine GameplayManager::RoomNineAmbushRoutine() {
+engine::Routine AmbushTutorialRooms::RoomNineAmbushRoutine() {
     StopTutorialRoutine();
     const float r = App().random().Range(0.75f, 2.5f);
     HideTouchInterfaceFor(r + kTouchUiBackAfterAttack);
-    ShowMagicWandFrame(true);
+    ShowMagicWandFrame();
     co_await engine::WaitForSeconds(r);
 
     Attack(_roomNineAmbushMonster);
@@ -163,7 +169,7 @@ engine::Routine GameplayManager::RoomNineAmbushRoutine() {
 // ---------------------------------------------------------------------------------------------
 // Room 16: a timed warning
 
-void GameplayManager::TriggerRoomSixteenTutoStepOne() {
+void AmbushTutorialRooms::TriggerRoomSixteenTutoStepOne() {
     if (RotatingDoor* door = _roomSixteenDoorScript.Get()) door->SetDoorIsLocked(true);
     if (RotatingDoor* door = _roomFifteenDoorScript.Get()) door->ForceCloseRoomExitDoor();
     SetObjectActive(_roomSixteenAmbushMonsterObj, true);
@@ -171,7 +177,7 @@ void GameplayManager::TriggerRoomSixteenTutoStepOne() {
     tutorialRoutine = StartCoroutine(RoomSixteenAmbushRoutine());
 }
 
-engine::Routine GameplayManager::RoomSixteenAmbushRoutine() {
+engine::Routine AmbushTutorialRooms::RoomSixteenAmbushRoutine() {
     float total = 0.0f;
     while (total < kRoomSixteenWarningSeconds) {
         if (RoomManager* room = _roomSixteenManager.Get()) room->FlickerCorridorLightsTwice();
@@ -186,25 +192,35 @@ engine::Routine GameplayManager::RoomSixteenAmbushRoutine() {
 // ---------------------------------------------------------------------------------------------
 // Private steps
 
-void GameplayManager::StopTutorialRoutine() {
+void AmbushTutorialRooms::StopTutorialRoutine() {
     if (!tutorialRoutine) return;
     StopCoroutine(tutorialRoutine);
     tutorialRoutine = {};
 }
 
-void GameplayManager::Attack(const engine::Ref<AmbushMonsterController>& monster) {
+void AmbushTutorialRooms::Attack(const engine::Ref<AmbushMonsterController>& monster) {
     if (AmbushMonsterController* ambush = monster.Get()) ambush->AttackAndCheckForPlayer();
 }
 
-// Step 2 of the start-up: the chases' and lessons' objects wait hidden until their scene events.
-void GameplayManager::HideScriptedRoomObjectsAtStart() {
-    if (EyesMonsterAIController* monster = _eyesMonsterAiController.Get())
-        monster->gameObject().SetActive(false);
-    if (EyesMonsterAIController* monster = _eyesMonsterAiTwoController.Get())
-        monster->gameObject().SetActive(false);
-    SetObjectActive(_tempRtLightObj, false);
+void AmbushTutorialRooms::BlockPlayer(bool moves, bool rotation) {
+    if (PlayerMoveController* player = run ? run->_playerMoveController.Get() : nullptr) {
+        player->SetPlayerMovesBlocked(moves);
+        player->SetPlayerRotationBlocked(rotation);
+    }
+}
+
+void AmbushTutorialRooms::HideTouchInterfaceFor(float seconds) {
+    if (MobileRigBtnsRefs* rig = run ? run->_mobileRigBtnsRefs.Get() : nullptr)
+        rig->DeactivateMobileRigUIForAWhile(seconds);
+}
+
+void AmbushTutorialRooms::ShowMagicWandFrame() {
+    if (MobileRigBtnsRefs* rig = run ? run->_mobileRigBtnsRefs.Get() : nullptr)
+        SetObjectActive(rig->_cadreThreeMagicWandObj, true);
+}
+
+void AmbushTutorialRooms::HideLessonObjectsAtStart() {
     SetObjectActive(_magicWandTutoCanvasObj, false);
-    SetObjectActive(_r43ColliderObj, false);
     SetObjectActive(_roomSevenAmbushMonsterObj, false);
 }
 

@@ -1,4 +1,4 @@
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 #include "engine/objects/application.h"
 #include "engine/objects/single_instance.h"

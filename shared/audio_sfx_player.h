@@ -5,7 +5,7 @@
 
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
-#include "ui/audio_clip_pack.h"
+#include "shared/audio_clip_pack.h"
 
 namespace engine {
 class AudioSource;

@@ -1,5 +1,5 @@
-// The two eyes-monster chases: the monster rises out of the floor behind a shut door, runs at the
-// player through six rooms, and sinks back when the player reaches the end of the run.
+#include "gameplay/eyes_monster_chases.h"
+
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -11,11 +11,12 @@
 #include "engine/scene/particle_effect.h"
 #include "engine/time/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
+#include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
 #include "interaction/rotating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
-#include "ui/mobile_rig_btns_refs.h"
+#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 
@@ -32,7 +33,7 @@ constexpr float kEscapeMusicFadeSeconds = 3.0f;
 }  // namespace
 
 // One chase's references, taken from the fields of the chase the flag selects.
-struct GameplayManager::ChaseRefs {
+struct EyesMonsterChases::ChaseRefs {
     engine::Ref<EyesMonsterAIController>& monster;
     engine::Ref<engine::Transform>& lookAtSpawnPoint;
     engine::Ref<engine::ParticleEffect>& spawnVfx;
@@ -46,7 +47,7 @@ struct GameplayManager::ChaseRefs {
     bool& ending;
 };
 
-GameplayManager::ChaseRefs GameplayManager::ChaseOf(bool isRoom36) {
+EyesMonsterChases::ChaseRefs EyesMonsterChases::ChaseOf(bool isRoom36) {
     if (isRoom36)
         return {_eyesMonsterAiController, _lookAtMonsterSpawnPointTR, _eyesMonsterSpawnVfx,
                 _monsterIntoVCamObj,      _room36ExitDoor,            _room37ExitDoor,
@@ -61,11 +62,11 @@ GameplayManager::ChaseRefs GameplayManager::ChaseOf(bool isRoom36) {
 // ---------------------------------------------------------------------------------------------
 // Scene events and room wiring
 
-void GameplayManager::OnStartEyesMonsterChase(bool isRoom36) {
+void EyesMonsterChases::OnStartEyesMonsterChase(bool isRoom36) {
     StartCoroutine(StartEyesMonsterChaseRoutine(isRoom36));
 }
 
-void GameplayManager::CheckPlayerFinishedEyeMonsterChase(bool isRoom36) {
+void EyesMonsterChases::CheckPlayerFinishedEyeMonsterChase(bool isRoom36) {
     ChaseRefs chase = ChaseOf(isRoom36);
     if (chase.running && !chase.ending) {
         chase.running = false;
@@ -75,55 +76,41 @@ void GameplayManager::CheckPlayerFinishedEyeMonsterChase(bool isRoom36) {
     chase.running = false;
 }
 
-void GameplayManager::PlayerFinishedEyesMonsterChase(bool isRoom36) {
+void EyesMonsterChases::PlayerFinishedEyesMonsterChase(bool isRoom36) {
     StartCoroutine(EndEyesMonsterChaseRoutine(isRoom36));
 }
 
-void GameplayManager::SetRoom37Refs(engine::Ref<EyesMonsterAIController> monster,
-                                    engine::Ref<engine::Transform> lookAtSpawnPoint,
-                                    engine::Ref<engine::ParticleEffect> spawnVfx,
-                                    engine::Ref<engine::GameObject> introVCam,
-                                    engine::Ref<RotatingDoor> room36Exit,
-                                    engine::Ref<RotatingDoor> room37Exit,
-                                    engine::Ref<RotatingDoor> room42Exit,
-                                    engine::Ref<engine::GameObject> r43Collider,
-                                    engine::Ref<engine::GameObject> tempLight) {
-    _eyesMonsterAiController = monster;
-    _lookAtMonsterSpawnPointTR = lookAtSpawnPoint;
-    _eyesMonsterSpawnVfx = spawnVfx;
-    _monsterIntoVCamObj = introVCam;
-    _room36ExitDoor = room36Exit;
-    _room37ExitDoor = room37Exit;
-    _room42ExitDoor = room42Exit;
-    _r43ColliderObj = r43Collider;
-    _tempRtLightObj = tempLight;
+void EyesMonsterChases::SetRoom37Refs(const EyesMonsterChaseRefs& refs) { StoreChaseRefs(true, refs); }
+
+void EyesMonsterChases::SetRoom87Refs(const EyesMonsterChaseRefs& refs) { StoreChaseRefs(false, refs); }
+
+void EyesMonsterChases::StoreChaseRefs(bool isRoom36, const EyesMonsterChaseRefs& refs) {
+    ChaseRefs chase = ChaseOf(isRoom36);
+    chase.monster = refs.monster;
+    chase.lookAtSpawnPoint = refs.lookAtSpawnPoint;
+    chase.spawnVfx = refs.spawnVfx;
+    chase.introVCam = refs.introVCam;
+    chase.startExitDoor = refs.startExitDoor;
+    chase.firstChaseRoomExitDoor = refs.firstChaseRoomExitDoor;
+    chase.endExitDoor = refs.endExitDoor;
+    chase.endCollider = refs.endCollider;
+    chase.tempLight = refs.tempLight;
 }
 
-void GameplayManager::SetRoom87Refs(engine::Ref<EyesMonsterAIController> monster,
-                                    engine::Ref<engine::Transform> lookAtSpawnPoint,
-                                    engine::Ref<engine::ParticleEffect> spawnVfx,
-                                    engine::Ref<engine::GameObject> introVCam,
-                                    engine::Ref<RotatingDoor> room86Exit,
-                                    engine::Ref<RotatingDoor> room87Exit,
-                                    engine::Ref<RotatingDoor> room92Exit,
-                                    engine::Ref<engine::GameObject> r93Collider,
-                                    engine::Ref<engine::GameObject> tempLight) {
-    _eyesMonsterAiTwoController = monster;
-    _lookAtMonsterTwoSpawnPointTR = lookAtSpawnPoint;
-    _eyesMonsterTwoSpawnVfx = spawnVfx;
-    _monsterTwoIntoVCamObj = introVCam;
-    _room86ExitDoor = room86Exit;
-    _room87ExitDoor = room87Exit;
-    _room92ExitDoor = room92Exit;
-    _r93ColliderObj = r93Collider;
-    _tempR87RtLightObj = tempLight;
+void EyesMonsterChases::HideChaseObjectsAtStart() {
+    if (EyesMonsterAIController* monster = _eyesMonsterAiController.Get())
+        monster->gameObject().SetActive(false);
+    if (EyesMonsterAIController* monster = _eyesMonsterAiTwoController.Get())
+        monster->gameObject().SetActive(false);
+    SetObjectActive(_tempRtLightObj, false);
+    SetObjectActive(_r43ColliderObj, false);
 }
 
-void GameplayManager::StartFirstEyesMonsterChase() {
+void EyesMonsterChases::StartFirstEyesMonsterChase() {
     if (EyesMonsterAIController* monster = _eyesMonsterAiController.Get()) monster->StartChasingPlayer();
 }
 
-void GameplayManager::StartSecondEyesMonsterChase() {
+void EyesMonsterChases::StartSecondEyesMonsterChase() {
     if (EyesMonsterAIController* monster = _eyesMonsterAiTwoController.Get())
         monster->StartChasingPlayer();
 }
@@ -131,7 +118,7 @@ void GameplayManager::StartSecondEyesMonsterChase() {
 // ---------------------------------------------------------------------------------------------
 // The entrance: 13.05 s of game time from the start event to the armed chase
 
-engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
+engine::Routine EyesMonsterChases::StartEyesMonsterChaseRoutine(bool isRoom36) {
     ChaseRefs chase = ChaseOf(isRoom36);
 
     EyesMonsterAIController* monster = chase.monster.Get();
@@ -140,7 +127,7 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
     SetObjectActive(chase.tempLight, true);
     PlaySpawnVfx(chase.spawnVfx.Get(), true);
     BlockPlayer(true, true);
-    if (PlayerMoveController* player = _playerMoveController.Get()) {
+    if (PlayerMoveController* player = run ? run->_playerMoveController.Get() : nullptr) {
         player->SetCanReadPlayerInputs(false);
         if (engine::Rigidbody* body = player->PlayerRigidBody().Get()) body->SetVelocity({});
     }
@@ -148,8 +135,10 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
     co_await engine::WaitForSeconds(1.5);
 
     TurnPlayerTowards(chase.lookAtSpawnPoint.Get(), 0.0f);
-    ChaseFadeBgMusicOut(kBgMusicFadeSeconds);
-    ChasePlayTensionRiser();
+    if (GameplayManager* manager = run.Get()) {
+        manager->PlayOrFadeOutBgMusic(true, kBgMusicFadeSeconds);
+        if (MusicAndHorrorEffects* music = manager->music.Get()) music->PlayTensionRiser();
+    }
     co_await engine::WaitForSeconds(1.0);
 
     SetObjectActive(chase.introVCam, true);
@@ -163,21 +152,22 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
     SetObjectActive(chase.introVCam, false);
     co_await engine::WaitForSeconds(1.0);
 
-    ChaseControlEscapeMusic(true, true);
+    if (GameplayManager* manager = run.Get())
+        manager->ControlEscapeMusic(true, true, false, 0.21f);
     if (EyesMonsterAIController* lunging = chase.monster.Get()) {
         lunging->SetAnimationToRun();
         engine::Transform& body = lunging->transform();
-        engine::Ref<GameplayManager> self(*this);
+        engine::Ref<EyesMonsterChases> self(*this);
         App().tweens()
             .DOMove(body, body.position() + body.forward() * kLungeDistance, kLungeSeconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([self, isRoom36] {
-                GameplayManager* manager = self.Get();
-                if (manager == nullptr) return;
+                EyesMonsterChases* chases = self.Get();
+                if (chases == nullptr) return;
                 if (isRoom36)
-                    manager->StartFirstEyesMonsterChase();
+                    chases->StartFirstEyesMonsterChase();
                 else
-                    manager->StartSecondEyesMonsterChase();
+                    chases->StartSecondEyesMonsterChase();
             });
     }
     co_await engine::WaitForSeconds(1.25);
@@ -185,8 +175,9 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
     if (RotatingDoor* door = chase.firstChaseRoomExitDoor.Get())
         TurnPlayerTowards(&door->transform(), kExitDoorTurnSeconds);
     BlockPlayer(false, false);
-    if (PlayerMoveController* player = _playerMoveController.Get()) player->SetCanReadPlayerInputs(true);
-    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) rig->ReactivateMobileRigUIImmediately();
+    if (PlayerMoveController* player = run ? run->_playerMoveController.Get() : nullptr)
+        player->SetCanReadPlayerInputs(true);
+    ShowTouchInterfaceAgain();
     if (engine::ParticleEffect* vfx = chase.spawnVfx.Get()) {
         PlaySpawnVfx(vfx, false);
         // Left where it is: the end of the chase brings it to the monster again.
@@ -203,13 +194,15 @@ engine::Routine GameplayManager::StartEyesMonsterChaseRoutine(bool isRoom36) {
 // ---------------------------------------------------------------------------------------------
 // The end: the monster sinks, the door shuts behind the player, 5.25 s in all
 
-engine::Routine GameplayManager::EndEyesMonsterChaseRoutine(bool isRoom36) {
+engine::Routine EyesMonsterChases::EndEyesMonsterChaseRoutine(bool isRoom36) {
     ChaseRefs chase = ChaseOf(isRoom36);
     // Run a second time, the chase's objects are gone: there is nothing left to end.
     if (!chase.monster && !chase.spawnVfx) co_return;
 
     chase.ending = true;
-    ChaseFadeEscapeMusicOut(kEscapeMusicFadeSeconds);
+    if (GameplayManager* manager = run.Get())
+        if (MusicAndHorrorEffects* music = manager->music.Get())
+            music->FadeEscapeMusicOut(kEscapeMusicFadeSeconds);
     PlaySpawnVfx(chase.spawnVfx.Get(), true);
     EyesMonsterAIController* monster = chase.monster.Get();
     if (monster != nullptr) monster->StopChasingPlayer();
@@ -233,11 +226,12 @@ engine::Routine GameplayManager::EndEyesMonsterChaseRoutine(bool isRoom36) {
     co_await engine::WaitForSeconds(0.75);
 
     BlockPlayer(false, false);
-    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) rig->ReactivateMobileRigUIImmediately();
+    ShowTouchInterfaceAgain();
     co_await engine::WaitForSeconds(0.75);
 
     PlaySpawnVfx(chase.spawnVfx.Get(), false);
-    ChaseControlEscapeMusic(false, false);
+    if (GameplayManager* manager = run.Get())
+        manager->ControlEscapeMusic(false, false, false, 0.21f);
     if (engine::ParticleEffect* vfx = chase.spawnVfx.Get()) App().Destroy(vfx->gameObject());
     if (EyesMonsterAIController* gone = chase.monster.Get()) App().Destroy(gone->gameObject());
 }
@@ -245,16 +239,16 @@ engine::Routine GameplayManager::EndEyesMonsterChaseRoutine(bool isRoom36) {
 // ---------------------------------------------------------------------------------------------
 // Private steps
 
-void GameplayManager::BlockPlayer(bool moves, bool rotation) {
-    if (PlayerMoveController* player = _playerMoveController.Get()) {
+void EyesMonsterChases::BlockPlayer(bool moves, bool rotation) {
+    if (PlayerMoveController* player = run ? run->_playerMoveController.Get() : nullptr) {
         player->SetPlayerMovesBlocked(moves);
         player->SetPlayerRotationBlocked(rotation);
     }
 }
 
 // The scripted turns keep the player blocked: the sequence frees him itself.
-void GameplayManager::TurnPlayerTowards(engine::Transform* target, float turnTime) {
-    PlayerMoveController* player = _playerMoveController.Get();
+void EyesMonsterChases::TurnPlayerTowards(engine::Transform* target, float turnTime) {
+    PlayerMoveController* player = run ? run->_playerMoveController.Get() : nullptr;
     if (player == nullptr || target == nullptr) return;
     if (turnTime > 0.0f)
         player->ForcePlayerOrientationTowardsATarget(*target, false, 0.0f, turnTime);
@@ -262,28 +256,17 @@ void GameplayManager::TurnPlayerTowards(engine::Transform* target, float turnTim
         player->ForcePlayerOrientationTowardsATarget(*target, false, 0.0f);
 }
 
-void GameplayManager::HideTouchInterfaceFor(float seconds) {
-    if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) rig->DeactivateMobileRigUIForAWhile(seconds);
+void EyesMonsterChases::HideTouchInterfaceFor(float seconds) {
+    if (MobileRigBtnsRefs* rig = run ? run->_mobileRigBtnsRefs.Get() : nullptr)
+        rig->DeactivateMobileRigUIForAWhile(seconds);
 }
 
-void GameplayManager::ChaseFadeBgMusicOut(float seconds) {
-    PlayOrFadeOutBgMusic(true, seconds);
+void EyesMonsterChases::ShowTouchInterfaceAgain() {
+    if (MobileRigBtnsRefs* rig = run ? run->_mobileRigBtnsRefs.Get() : nullptr)
+        rig->ReactivateMobileRigUIImmediately();
 }
 
-void GameplayManager::ChasePlayTensionRiser() {
-    if (engine::AudioSource* riser = _tensionRiserSfxPlayer.Get()) riser->Play();
-}
-
-void GameplayManager::ChaseControlEscapeMusic(bool play, bool fadeOutBgMusic) {
-    ControlEscapeMusic(play, fadeOutBgMusic, false, 0.21f);
-}
-
-void GameplayManager::ChaseFadeEscapeMusicOut(float seconds) {
-    if (engine::AudioSource* escape = _escapeSfxPlayer.Get())
-        App().tweens().DOFade(*escape, 0.0f, seconds).SetEase(engine::Ease::Linear);
-}
-
-void GameplayManager::PlaySpawnVfx(engine::ParticleEffect* vfx, bool play) {
+void EyesMonsterChases::PlaySpawnVfx(engine::ParticleEffect* vfx, bool play) {
     if (vfx == nullptr) return;
     if (play)
         vfx->Play();

@@ -1,4 +1,4 @@
-#include "ui/audio_manager.h"
+#include "shared/audio_manager.h"
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -7,7 +7,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/single_instance.h"
 #include "engine/objects/transform.h"
-#include "ui/audio_sfx_player.h"
+#include "shared/audio_sfx_player.h"
 
 namespace wendrimar {
 

@@ -1,45 +1,62 @@
-// The run's music and its two full-screen scares: the background music loop with its silences,
-// the escape music of the chases, the ambush kill picture that ends the run and the sudden
-// depth-monster picture that only frightens.
-#include "engine/audio/audio_source.h"
+#include "gameplay/music_and_horror_effects.h"
+
 #include "engine/objects/application.h"
-#include "engine/objects/game_object.h"
-#include "engine/time/tween_manager.h"
+#include "engine/time/invoke_table.h"
+#include "engine/audio/audio_source.h"
 #include "engine/widgets/canvas.h"
+#include "engine/objects/game_object.h"
 #include "engine/widgets/image.h"
+#include "engine/time/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 
 namespace wendrimar {
 
+std::function<void()> MusicAndHorrorEffects::FindInvokable(std::string_view methodName) {
+    static const engine::InvokeTable<MusicAndHorrorEffects> table{
+        {"StopBgMusic", &MusicAndHorrorEffects::StopBgMusic},
+        {"StopEscapeMusic", &MusicAndHorrorEffects::StopEscapeMusic},
+    };
+    return table.Bind(*this, methodName);
+}
+
+engine::AudioSource* MusicAndHorrorEffects::BgMusic() const {
+    const GameplayManager* manager = run.Get();
+    return manager != nullptr ? manager->_bgMusicSfxPlayer.Get() : nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
-void GameplayManager::KeepDefaultMusicVolumes() {
-    if (engine::AudioSource* music = _bgMusicSfxPlayer.Get()) defaultBgMusicVolume = music->volume();
+void MusicAndHorrorEffects::KeepDefaultMusicVolumes() {
+    if (engine::AudioSource* music = BgMusic()) defaultBgMusicVolume = music->volume();
     if (engine::AudioSource* escape = _escapeSfxPlayer.Get())
         defaultEscapeMusicVolume = escape->volume();
 }
 
-void GameplayManager::HideHorrorEffectsAtStart() {
+void MusicAndHorrorEffects::HideHorrorEffectsAtStart() {
     SetObjectActive(_horrorUICanvasObj, false);
     SetObjectActive(_depthMonsterUIPanel, false);
     SetObjectActive(_KillMonstersUIPanel, false);
 }
 
+void MusicAndHorrorEffects::StartBgMusicLoop() {
+    bgMusicRoutine = StartCoroutine(BgMusicLoopRoutine());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Music
 
-engine::Routine GameplayManager::BgMusicLoopRoutine() {
+engine::Routine MusicAndHorrorEffects::BgMusicLoopRoutine() {
     for (;;) {
-        engine::AudioSource* music = _bgMusicSfxPlayer.Get();
+        engine::AudioSource* music = BgMusic();
         if (music == nullptr) co_return;
         // An unmute during the silence may have started it already; it plays on from there.
         if (!music->isPlaying()) music->Play();
         const double length = music->clip().length();
         co_await engine::WaitForSeconds(length);
         // A fade-out or a mute may have stopped it meanwhile; it comes back after a silence.
-        while (_bgMusicSfxPlayer && _bgMusicSfxPlayer->isPlaying()) {
+        while (BgMusic() != nullptr && BgMusic()->isPlaying()) {
             co_await engine::WaitForSeconds(kMusicPollSeconds);
         }
         const double silence = App().random().Range(kMinMusicSilence, kMaxMusicSilence);
@@ -47,8 +64,8 @@ engine::Routine GameplayManager::BgMusicLoopRoutine() {
     }
 }
 
-void GameplayManager::PlayOrFadeOutBgMusic(bool fadeOut, float duration) {
-    engine::AudioSource* music = _bgMusicSfxPlayer.Get();
+void MusicAndHorrorEffects::PlayOrFadeOutBgMusic(bool fadeOut, float duration) {
+    engine::AudioSource* music = BgMusic();
     if (music == nullptr) return;
     if (fadeOut) {
         FadeSource(*music, 0.0f, duration);
@@ -63,7 +80,7 @@ void GameplayManager::PlayOrFadeOutBgMusic(bool fadeOut, float duration) {
     if (!music->isPlaying()) music->Play();
 }
 
-void GameplayManager::ControlEscapeMusic(bool play, bool fadeOutBgMusic, bool useCustomVolume,
+void MusicAndHorrorEffects::ControlEscapeMusic(bool play, bool fadeOutBgMusic, bool useCustomVolume,
                                          float customVolume) {
     if (engine::AudioSource* escape = _escapeSfxPlayer.Get()) {
         if (play) {
@@ -79,22 +96,31 @@ void GameplayManager::ControlEscapeMusic(bool play, bool fadeOutBgMusic, bool us
     PlayOrFadeOutBgMusic(fadeOutBgMusic, kMusicFadeSeconds);
 }
 
-void GameplayManager::StopBgMusic() {
-    if (engine::AudioSource* music = _bgMusicSfxPlayer.Get()) music->Stop();
+void MusicAndHorrorEffects::StopBgMusic() {
+    if (engine::AudioSource* music = BgMusic()) music->Stop();
 }
 
-void GameplayManager::StopEscapeMusic() {
+void MusicAndHorrorEffects::StopEscapeMusic() {
     if (engine::AudioSource* escape = _escapeSfxPlayer.Get()) escape->Stop();
+}
+
+void MusicAndHorrorEffects::PlayTensionRiser() {
+    if (engine::AudioSource* riser = _tensionRiserSfxPlayer.Get()) riser->Play();
+}
+
+void MusicAndHorrorEffects::FadeEscapeMusicOut(float seconds) {
+    if (engine::AudioSource* escape = _escapeSfxPlayer.Get())
+        App().tweens().DOFade(*escape, 0.0f, seconds).SetEase(engine::Ease::Linear);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Scares
 
-void GameplayManager::PlayAmbushDeathUIEffect(int spriteIndex) {
+void MusicAndHorrorEffects::PlayAmbushDeathUIEffect(int spriteIndex) {
     StartCoroutine(AmbushDeathEffectRoutine(spriteIndex));
 }
 
-engine::Routine GameplayManager::AmbushDeathEffectRoutine(int spriteIndex) {
+engine::Routine MusicAndHorrorEffects::AmbushDeathEffectRoutine(int spriteIndex) {
     // An index the scene has no picture for keeps the picture as it is: the run must still end.
     const bool known = spriteIndex >= 0 && spriteIndex < static_cast<int>(_ambushSprites.size());
     if (engine::Image* image = _ambushMonsterKillImage.Get(); image != nullptr && known)
@@ -107,18 +133,20 @@ engine::Routine GameplayManager::AmbushDeathEffectRoutine(int spriteIndex) {
     const double length = HorrorClipLength();
     co_await engine::WaitForSeconds(length);
 
-    ShowPlayerGameOverUI();
+    if (GameplayManager* manager = run.Get()) manager->ShowPlayerGameOverUI();
     SetObjectActive(_depthMonsterUIPanel, false);
     SetObjectActive(_KillMonstersUIPanel, false);
     SetObjectActive(_horrorUICanvasObj, false);
 }
 
-void GameplayManager::PlaySuddenDepthMonster() {
-    if (PlayerIsProtectedByMagicWand()) return;
+void MusicAndHorrorEffects::PlaySuddenDepthMonster() {
+    if (const GameplayManager* manager = run.Get();
+        manager != nullptr && manager->PlayerIsProtectedByMagicWand())
+        return;
     StartCoroutine(DepthMonsterEffectRoutine());
 }
 
-engine::Routine GameplayManager::DepthMonsterEffectRoutine() {
+engine::Routine MusicAndHorrorEffects::DepthMonsterEffectRoutine() {
     SetHorrorCanvasOrder(kDepthMonsterCanvasOrder);
     SetObjectActive(_depthMonsterUIPanel, false);
     SetObjectActive(_KillMonstersUIPanel, false);
@@ -141,19 +169,19 @@ engine::Routine GameplayManager::DepthMonsterEffectRoutine() {
 // ---------------------------------------------------------------------------------------------
 // Private steps
 
-void GameplayManager::FadeSource(engine::AudioSource& source, float volume, float duration) {
+void MusicAndHorrorEffects::FadeSource(engine::AudioSource& source, float volume, float duration) {
     // The latest fade is the one that counts; an earlier one still running would fight it.
     engine::TweenManager& tweens = App().tweens();
     tweens.Kill(source);
     tweens.DOFade(source, volume, duration);
 }
 
-void GameplayManager::SetHorrorCanvasOrder(int order) {
+void MusicAndHorrorEffects::SetHorrorCanvasOrder(int order) {
     if (engine::GameObject* canvasObj = _horrorUICanvasObj.Get())
         if (auto* canvas = canvasObj->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(order);
 }
 
-float GameplayManager::HorrorClipLength() const {
+float MusicAndHorrorEffects::HorrorClipLength() const {
     engine::AudioSource* scare = _horrorEvtSfxPlayer.Get();
     return scare != nullptr ? scare->clip().length() : 0.0f;
 }
