@@ -5,18 +5,15 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace engine {
 
 namespace {
 
-// libcurl is opened by hand, not linked: it brings some thirty libraries of its own (TLS,
-// Kerberos, LDAP and more) whose loading was most of the program's start-up. The web client has
-// it opened on a thread of its own as it starts, so neither the start nor the first request
-// waits for it.
+// libcurl is opened the first time a request is made, not when the program starts: it brings
+// some thirty libraries of its own (TLS, Kerberos, LDAP and more) whose loading was most of the
+// program's start-up, and a run that never goes online never needs them.
 struct CurlLibrary {
     CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
     CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
@@ -61,22 +58,11 @@ CurlLibrary OpenCurl() {
     return curl;
 }
 
-// Opened once for the process (it never changes after), on the first thread that asks.
+// Opened once for the process (it never changes after), on the first request's thread.
 const CurlLibrary& Curl() {
     static const CurlLibrary curl = OpenCurl();
     return curl;
 }
-
-}  // namespace
-
-void OpenCurlAhead() {
-    static std::once_flag started;
-    // Detached: a request made meanwhile waits in Curl() for the same opening, and the process
-    // may end before it is done.
-    std::call_once(started, [] { std::thread([] { Curl(); }).detach(); });
-}
-
-namespace {
 
 struct BodySink {
     std::string body;

@@ -10,8 +10,4 @@ namespace engine {
 // error.
 WebResult CurlGet(const WebCall& call);
 
-// Starts opening libcurl on a thread of its own, once for the process, so that the first
-// request does not wait for it. Any thread.
-void OpenCurlAhead();
-
 }  // namespace engine

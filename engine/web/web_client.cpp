@@ -62,9 +62,7 @@ std::string Describe(const WebResult& result) {
 }  // namespace
 
 WebClient::WebClient(const Time& time, Trace& trace, Log& log, const ApplicationSettings& device)
-    : time_(time), trace_(trace), log_(log), device_(device), workers_(&CurlGet) {
-    OpenCurlAhead();
-}
+    : time_(time), trace_(trace), log_(log), device_(device), workers_(&CurlGet) {}
 
 WebClient::~WebClient() = default;
 
