@@ -10,9 +10,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/sphere_collider.h"
-#include "shared/layers.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/face_monster_ai_controller.h"
+#include "shared/layers.h"
 
 namespace wendrimar {
 

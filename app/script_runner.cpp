@@ -9,6 +9,8 @@
 #include "engine/diagnostics/trace.h"
 #include "engine/files/number_format.h"
 #include "engine/files/whole_number.h"
+#include "engine/objects/scene_manager.h"
+#include "engine/widgets/input.h"
 #include "engine/widgets/ui_driver.h"
 #include "gameplay/gameplay_manager.h"
 #include "sdk/simulated_mediation_sdk.h"

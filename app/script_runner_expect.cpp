@@ -12,6 +12,7 @@
 #include "engine/files/preferences.h"
 #include "engine/files/whole_number.h"
 #include "engine/maths/mathf.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/screen.h"
 #include "engine/widgets/slider.h"

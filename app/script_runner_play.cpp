@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "app/script_runner.h"
-#include "engine/objects/application.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/objects/application.h"
 
 namespace wendrimar {
 

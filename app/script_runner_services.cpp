@@ -4,6 +4,7 @@
 
 #include "app/script_runner.h"
 #include "engine/files/number_format.h"
+#include "engine/objects/application_settings.h"
 #include "engine/web/web_client.h"
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_consent_sdk.h"

@@ -7,10 +7,12 @@
 #include "app/script_runner_support.h"
 #include "engine/files/number_format.h"
 #include "engine/maths/mathf.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
-#include "shared/layers.h"
+#include "engine/widgets/input.h"
 #include "gameplay/player_move_controller.h"
+#include "shared/layers.h"
 #include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {

@@ -3,15 +3,17 @@
 // median of the nanoseconds per frame.
 #include <benchmark/benchmark.h>
 
-#include "ui/r37_refs_setter.h"
 #include "content/scene_catalog.h"
 #include "engine/objects/application.h"
-#include "engine/physics/collider.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/widgets/input.h"
 #include "gameplay/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "monsters/eyes_monster_ai_controller.h"
+#include "ui/r37_refs_setter.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "engine/files/file_store.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 #include "support/fresh_folder.h"
 #include "support/timed_play.h"
 

@@ -5,14 +5,15 @@
 
 #include <string>
 
-#include "ui/r51_refs_setter.h"
 #include "content/checkpoint_start.h"
 #include "content/scene_catalog.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "gameplay/big_library_set_pieces.h"
 #include "gameplay/gameplay_manager.h"
 #include "monsters/face_monster_ai_controller.h"
+#include "ui/r51_refs_setter.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/navigation/navigation_system.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 
 namespace {

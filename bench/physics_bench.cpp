@@ -13,6 +13,7 @@
 #include "content/scene_catalog.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/bullet_reference_world.h"

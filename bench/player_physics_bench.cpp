@@ -10,6 +10,7 @@
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/widgets/input.h"
 #include "shared/layers.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "content/scene_catalog.h"
 #include "engine/files/file_store.h"
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 #include "gameplay/gameplay_manager.h"
 #include "support/fresh_folder.h"
 

@@ -7,9 +7,9 @@
 #include "engine/objects/application.h"
 #include "engine/physics/box_collider.h"
 #include "engine/widgets/text.h"
-#include "shared/layers.h"
 #include "interaction/room_door.h"
 #include "interaction/rotating_door.h"
+#include "shared/layers.h"
 
 namespace wendrimar {
 

@@ -14,9 +14,9 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/feedback_player.h"
 #include "engine/scene/head_aim_constraint.h"
-#include "shared/layers.h"
 #include "monsters/face_monster_ai_controller.h"
 #include "monsters/footstep_detector.h"
+#include "shared/layers.h"
 
 namespace wendrimar {
 

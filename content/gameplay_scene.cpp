@@ -22,14 +22,14 @@
 #include "engine/scene/light.h"
 #include "engine/widgets/canvas.h"
 #include "gameplay/gameplay_manager.h"
-#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "gameplay/room_manager.h"
 #include "gameplay/run_progress.h"
 #include "interaction/rotating_door.h"
-#include "startup/mediation_ads_manager.h"
+#include "shared/layers.h"
 #include "shared/mobile_rig_btns_refs.h"
+#include "startup/mediation_ads_manager.h"
 
 namespace wendrimar {
 

@@ -8,9 +8,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/time/animation_curve.h"
 #include "gameplay/foot_steps_player.h"
-#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_stats_controller.h"
+#include "shared/layers.h"
 
 namespace wendrimar {
 

@@ -6,6 +6,8 @@
 #include "content/gameplay_scene.h"
 #include "content/main_menu_scene.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "gameplay/progress_save_data.h"
 #include "publishing/downloaded_pictures.h"
 

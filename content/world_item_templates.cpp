@@ -13,7 +13,6 @@
 #include "engine/scene/highlight_effect.h"
 #include "engine/scene/particle_effect.h"
 #include "engine/scene/renderer.h"
-#include "shared/layers.h"
 #include "interaction/door_lock.h"
 #include "interaction/door_opener_shifter.h"
 #include "interaction/hide_in_closet_controller.h"
@@ -24,6 +23,7 @@
 #include "interaction/pickable_lighter.h"
 #include "interaction/shelf_coin_spawner.h"
 #include "interaction/translating_door.h"
+#include "shared/layers.h"
 
 namespace wendrimar {
 

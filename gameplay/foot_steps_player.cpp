@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/objects/single_instance.h"
 #include "gameplay/player_move_controller.h"

@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "engine/objects/application.h"
-#include "engine/widgets/button.h"
-#include "engine/objects/game_object.h"
 #include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/rewarded_video_request.h"
-#include "shared/stored_counter.h"
 #include "publishing/cross_promo_manager.h"
 #include "publishing/new_rating_manager.h"
 #include "sdk/sdk_services.h"
+#include "shared/stored_counter.h"
 #include "startup/mediation_ads_manager.h"
 
 namespace wendrimar {

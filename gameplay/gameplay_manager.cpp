@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "engine/objects/application.h"
-#include "engine/widgets/button.h"
-#include "engine/objects/game_object.h"
-#include "engine/time/invoke_table.h"
 #include "engine/files/preferences.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
 #include "engine/objects/single_instance.h"
-#include "engine/widgets/text.h"
 #include "engine/objects/transform.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/time/invoke_table.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/big_library_set_pieces.h"
 #include "gameplay/eyes_monster_chases.h"
@@ -22,13 +22,13 @@
 #include "gameplay/music_and_horror_effects.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
-#include "gameplay/run_progress.h"
-#include "shared/stored_counter.h"
 #include "gameplay/room_manager.h"
+#include "gameplay/run_progress.h"
 #include "interaction/pickable_flashlight.h"
 #include "interaction/pickable_lighter.h"
 #include "interaction/rotating_door.h"
 #include "shared/mobile_rig_btns_refs.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/maths/vector3.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/objects/transform.h"
-#include "engine/maths/vector3.h"
 #include "gameplay/eyes_monster_chase_refs.h"
 #include "gameplay/progress_save_data.h"
 

@@ -1,8 +1,8 @@
 #include "gameplay/locked_door_offer.h"
 
 #include "engine/objects/application.h"
-#include "engine/widgets/button.h"
 #include "engine/objects/game_object.h"
+#include "engine/widgets/button.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/rewarded_video_request.h"

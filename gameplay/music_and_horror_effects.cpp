@@ -1,12 +1,13 @@
 #include "gameplay/music_and_horror_effects.h"
 
-#include "engine/objects/application.h"
-#include "engine/time/invoke_table.h"
 #include "engine/audio/audio_source.h"
-#include "engine/widgets/canvas.h"
+#include "engine/maths/random.h"
+#include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
-#include "engine/widgets/image.h"
+#include "engine/time/invoke_table.h"
 #include "engine/time/tween_manager.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 

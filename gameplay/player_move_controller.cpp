@@ -6,6 +6,7 @@
 #include "engine/diagnostics/debug_draw.h"
 #include "engine/files/number_format.h"
 #include "engine/files/preferences.h"
+#include "engine/maths/random.h"
 #include "engine/maths/vector2.h"
 #include "engine/objects/application.h"
 #include "engine/objects/single_instance.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/time/invoke_table.h"
 #include "engine/time/tween_manager.h"
+#include "engine/widgets/input.h"
 #include "gameplay/foot_steps_player.h"
 #include "gameplay/player_stats_controller.h"
 

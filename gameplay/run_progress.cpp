@@ -5,19 +5,20 @@
 #include <limits>
 #include <string>
 
-#include "engine/objects/application.h"
 #include "engine/files/file_store.h"
-#include "engine/objects/game_object.h"
-#include "engine/time/invoke_table.h"
 #include "engine/files/preferences.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
+#include "engine/time/invoke_table.h"
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/object_activation.h"
 #include "gameplay/player_move_controller.h"
-#include "shared/stored_counter.h"
 #include "publishing/game_services_manager.h"
 #include "sdk/sdk_services.h"
 #include "shared/mobile_rig_btns_refs.h"
+#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

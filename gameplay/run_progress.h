@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/maths/bounds.h"
+#include "engine/maths/vector3.h"
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/time/routine.h"
-#include "engine/maths/vector3.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/progress_save_data.h"
 

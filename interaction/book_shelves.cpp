@@ -1,5 +1,6 @@
 #include "interaction/book_shelves.h"
 
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/time/invoke_table.h"

@@ -7,11 +7,12 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/scene/camera.h"
+#include "engine/widgets/input.h"
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
 #include "interaction/simple_interactable.h"
-#include "startup/mediation_ads_manager.h"
 #include "shared/mobile_rig_btns_refs.h"
+#include "startup/mediation_ads_manager.h"
 
 namespace wendrimar {
 

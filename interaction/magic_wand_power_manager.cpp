@@ -10,9 +10,9 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
+#include "shared/stored_counter.h"
 #include "startup/mediation_ads_manager.h"
 #include "startup/rewarded_outcome.h"
-#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

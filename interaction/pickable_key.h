@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/objects/event.h"
-#include "shared/item_data.h"
 #include "interaction/pickable_item.h"
+#include "shared/item_data.h"
 
 namespace wendrimar {
 

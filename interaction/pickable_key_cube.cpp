@@ -5,9 +5,9 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/scene/particle_effect.h"
-#include "shared/item_data.h"
 #include "gameplay/player_simple_inventory.h"
 #include "interaction/big_library_room.h"
+#include "shared/item_data.h"
 
 namespace wendrimar {
 

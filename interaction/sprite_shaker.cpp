@@ -1,5 +1,6 @@
 #include "interaction/sprite_shaker.h"
 
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/objects/transform.h"
 

@@ -8,6 +8,7 @@
 #include "engine/physics/collision.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/feedback_player.h"
+#include "engine/time/scheduler.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "interaction/hide_in_closet_controller.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/maths/random.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/feedback_player.h"
 #include "engine/scene/head_aim_constraint.h"
+#include "engine/time/scheduler.h"
 #include "engine/time/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"

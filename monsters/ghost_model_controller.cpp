@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/feedback_player.h"
+#include "engine/time/scheduler.h"
 #include "engine/time/tween_manager.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"

@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "engine/files/json.h"
-#include "startup/ads_meta_data.h"
-#include "startup/app_open_ads_meta_data.h"
 #include "publishing/cross_promo_meta_data.h"
 #include "publishing/more_g_manager_meta_data.h"
 #include "publishing/one_game_promo_meta_data.h"
@@ -14,6 +12,8 @@
 #include "publishing/servers_sync_meta_data.h"
 #include "publishing/social_media_meta_data.h"
 #include "publishing/special_game_meta_data_remote_data.h"
+#include "startup/ads_meta_data.h"
+#include "startup/app_open_ads_meta_data.h"
 
 namespace wendrimar {
 

@@ -4,6 +4,7 @@
 
 #include "engine/files/file_store.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/single_instance.h"
 #include "engine/time/invoke_table.h"
 #include "engine/web/web_client.h"

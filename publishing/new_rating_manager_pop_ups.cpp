@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/game_object.h"
 #include "engine/widgets/image.h"
 #include "publishing/new_rating_manager.h"

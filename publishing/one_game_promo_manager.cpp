@@ -1,6 +1,7 @@
 #include "publishing/one_game_promo_manager.h"
 
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/single_instance.h"
 #include "engine/time/invoke_table.h"
 #include "engine/web/web_client.h"

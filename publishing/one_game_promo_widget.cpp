@@ -4,6 +4,7 @@
 
 #include "engine/media/load_sprite_from_file.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

@@ -5,14 +5,15 @@
 #include "engine/maths/random.h"
 #include "engine/media/load_sprite_from_file.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/game_object.h"
 #include "engine/time/invoke_table.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "publishing/downloaded_pictures.h"
 #include "publishing/more_g_manager.h"
-#include "startup/mediation_ads_manager.h"
 #include "shared/audio_manager.h"
+#include "startup/mediation_ads_manager.h"
 
 namespace wendrimar {
 

@@ -1,6 +1,7 @@
 #include "publishing/remote_special_game_flags.h"
 
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 
 namespace wendrimar {
 

@@ -1,6 +1,7 @@
 #include "publishing/social_media_manager.h"
 
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/single_instance.h"
 
 namespace wendrimar {

@@ -1,6 +1,7 @@
 #include "sdk/sdk_services.h"
 
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 #include "sdk/simulated_analytics.h"
 
 namespace sdk {

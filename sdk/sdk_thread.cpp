@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 #include "engine/time/time.h"
 
 namespace sdk {

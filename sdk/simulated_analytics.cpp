@@ -6,6 +6,7 @@
 #include "engine/files/file_store.h"
 #include "engine/files/json.h"
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 #include "sdk/sdk_services.h"
 
 namespace sdk {

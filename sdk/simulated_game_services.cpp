@@ -5,6 +5,7 @@
 #include "engine/files/file_store.h"
 #include "engine/files/json.h"
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 
 namespace sdk {
 

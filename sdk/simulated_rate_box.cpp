@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/context.h"
 
 namespace sdk {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 
 namespace sdk {
 

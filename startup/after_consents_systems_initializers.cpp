@@ -2,6 +2,7 @@
 
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/single_instance.h"
 #include "sdk/sdk_services.h"
 

@@ -1,6 +1,7 @@
 #include "startup/consent_manager_ios_att.h"
 
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "sdk/simulated_tracking_prompt.h"
 
 namespace wendrimar {

@@ -4,14 +4,16 @@
 
 #include "engine/files/json_record_reader.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/single_instance.h"
 #include "engine/web/web_client.h"
+#include "shared/build_log.h"
 #include "startup/consent_manager_ios_att.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/remote_origin.h"
 #include "startup/text_cipher_settings.h"
 #include "startup/text_decryptor.h"
-#include "shared/build_log.h"
 
 namespace wendrimar {
 

@@ -1,8 +1,9 @@
 // The custom consent pop-up: its texts, the two styles, the toggles and the privacy link.
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "sdk/sdk_services.h"
-#include "startup/consents_manager.h"
 #include "shared/audio_manager.h"
+#include "startup/consents_manager.h"
 
 namespace wendrimar {
 

@@ -7,11 +7,11 @@
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
 #include "engine/objects/single_instance.h"
-#include "startup/app_open_ads_meta_data.h"
 #include "sdk/simulated_direct_ads_sdk.h"
+#include "shared/build_log.h"
+#include "startup/app_open_ads_meta_data.h"
 #include "startup/text_cipher_settings.h"
 #include "startup/text_decryptor.h"
-#include "shared/build_log.h"
 
 namespace wendrimar {
 

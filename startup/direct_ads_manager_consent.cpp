@@ -5,6 +5,7 @@
 
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "sdk/simulated_direct_ads_sdk.h"
 #include "startup/consents_manager.h"
 #include "startup/direct_ads_manager.h"

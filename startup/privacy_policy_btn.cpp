@@ -1,8 +1,9 @@
 #include "startup/privacy_policy_btn.h"
 
 #include "engine/objects/application.h"
-#include "startup/consents_manager.h"
+#include "engine/objects/application_settings.h"
 #include "shared/audio_manager.h"
+#include "startup/consents_manager.h"
 
 namespace wendrimar {
 

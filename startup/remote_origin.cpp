@@ -1,6 +1,7 @@
 #include "startup/remote_origin.h"
 
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 #include "startup/text_cipher_settings.h"
 #include "startup/text_decryptor.h"
 #include "startup/text_encryptor.h"

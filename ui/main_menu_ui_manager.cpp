@@ -4,9 +4,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/files/preferences.h"
+#include "engine/maths/random.h"
 #include "engine/media/video_player.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/single_instance.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -14,10 +16,10 @@
 #include "gameplay/progress_save_data.h"
 #include "publishing/game_services_manager.h"
 #include "publishing/remote_special_game_flags.h"
+#include "shared/stored_counter.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "ui/settings_pop_up_manager.h"
-#include "shared/stored_counter.h"
 
 namespace wendrimar {
 

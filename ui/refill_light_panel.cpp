@@ -8,10 +8,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
-#include "startup/mediation_ads_manager.h"
-#include "startup/rewarded_outcome.h"
 #include "shared/mobile_rig_btns_refs.h"
 #include "shared/stored_counter.h"
+#include "startup/mediation_ads_manager.h"
+#include "startup/rewarded_outcome.h"
 
 namespace wendrimar {
 

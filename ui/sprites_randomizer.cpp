@@ -1,5 +1,6 @@
 #include "ui/sprites_randomizer.h"
 
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/widgets/image.h"
 

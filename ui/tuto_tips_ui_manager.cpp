@@ -1,5 +1,6 @@
 #include "ui/tuto_tips_ui_manager.h"
 
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/single_instance.h"

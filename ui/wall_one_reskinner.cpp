@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"

@@ -15,6 +15,7 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/ref.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "gameplay/gameplay_manager.h"
 

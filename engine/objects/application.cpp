@@ -13,10 +13,19 @@
 #include "engine/files/file_store.h"
 #include "engine/files/memory_preferences.h"
 #include "engine/files/sqlite_preferences.h"
+#include "engine/maths/random.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/context.h"
+#include "engine/objects/object_registry.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/physics/physics_world.h"
+#include "engine/time/local_clock.h"
+#include "engine/time/post_queue.h"
+#include "engine/time/scheduler.h"
 #include "engine/time/tween_manager.h"
 #include "engine/web/web_client.h"
+#include "engine/widgets/input.h"
 
 namespace engine {
 
@@ -27,13 +36,19 @@ void LogListenerFailure(Object& target, std::string_view what) {
 }
 
 Application::Application(ApplicationOptions options)
-    : random_(options.seed),
-      scenes_(log_),
-      scheduler_(time_, log_),
+    : posted_(std::make_unique<PostQueue>(log_)),
+      localClock_(std::make_unique<LocalClock>(time_)),
+      input_(std::make_unique<Input>()),
+      random_(std::make_unique<Random>(options.seed)),
+      context_(std::make_unique<Context>()),
+      registry_(std::make_unique<ObjectRegistry>()),
+      scenes_(std::make_unique<SceneManager>(log_)),
+      scheduler_(std::make_unique<Scheduler>(time_, log_)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       tweens_(std::make_unique<TweenManager>(*this)),
       audioMixer_(std::make_unique<AudioMixer>(log_, trace_)),
-      debugDraw_(std::make_unique<DebugDraw>(time_)) {
+      debugDraw_(std::make_unique<DebugDraw>(time_)),
+      settings_(std::make_unique<ApplicationSettings>(&trace_, &log_)) {
     trace_.SetClock([this] { return std::make_pair(time_.frameCount, time_.time); });
     // Warnings and errors also go to the trace, so a script can check that bad input was
     // noticed and a reader of the trace sees it where it happened.
@@ -59,7 +74,7 @@ Application::Application(ApplicationOptions options)
     }
     files_ = std::make_unique<FileStore>(dataFolder_, log_, &trace_);
     navigation_ = std::make_unique<NavigationSystem>(*this);
-    web_ = std::make_unique<WebClient>(time_, trace_, log_, settings_);
+    web_ = std::make_unique<WebClient>(time_, trace_, log_, *settings_);
 }
 
 Application::~Application() {

@@ -9,20 +9,23 @@
 
 #include "engine/diagnostics/log.h"
 #include "engine/diagnostics/trace.h"
-#include "engine/maths/random.h"
-#include "engine/objects/application_settings.h"
-#include "engine/objects/context.h"
 #include "engine/objects/game_object.h"
-#include "engine/objects/object_registry.h"
-#include "engine/objects/scene_manager.h"
-#include "engine/time/local_clock.h"
-#include "engine/time/post_queue.h"
-#include "engine/time/scheduler.h"
+#include "engine/objects/ref.h"
 #include "engine/time/time.h"
-#include "engine/widgets/input.h"
 
 namespace engine {
 
+// The services are named here and defined in their own headers, so that a change to one of them
+// rebuilds only what uses it, not everything that reaches the application.
+class ApplicationSettings;
+class Context;
+class Input;
+class LocalClock;
+class ObjectRegistry;
+class PostQueue;
+class Random;
+class SceneManager;
+class Scheduler;
 class PhysicsWorld;
 class TweenManager;
 class AudioMixer;
@@ -54,33 +57,33 @@ public:
     // Services.
     // Only the engine writes the clocks; the time scale has its own setter.
     const Time& time() const { return time_; }
-    Input& input() { return input_; }
-    Random& random() { return random_; }
+    Input& input() { return *input_; }
+    Random& random() { return *random_; }
     Log& log() { return log_; }
     const Log& log() const { return log_; }
     Trace& trace() { return trace_; }
     const Trace& trace() const { return trace_; }
-    Context& context() { return context_; }
-    SceneManager& scenes() { return scenes_; }
-    Scheduler& scheduler() { return scheduler_; }
+    Context& context() { return *context_; }
+    SceneManager& scenes() { return *scenes_; }
+    Scheduler& scheduler() { return *scheduler_; }
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
     AudioMixer& audioMixer() { return *audioMixer_; }
     DebugDraw& debugDraw() { return *debugDraw_; }
-    const ObjectRegistry& registry() const { return registry_; }
+    const ObjectRegistry& registry() const { return *registry_; }
     Preferences& prefs() { return *prefs_; }
     FileStore& files() { return *files_; }
     NavigationSystem& navigation() { return *navigation_; }
     // The device as the game asks about it (reachability, platform, package id, browser).
-    ApplicationSettings& settings() { return settings_; }
-    const ApplicationSettings& settings() const { return settings_; }
+    ApplicationSettings& settings() { return *settings_; }
+    const ApplicationSettings& settings() const { return *settings_; }
     WebClient& web() { return *web_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     // Calls posted from any thread, run at the frame's fixed point (docs/engine.md).
-    PostQueue& posted() { return posted_; }
+    PostQueue& posted() { return *posted_; }
     // The device's date and time.
-    LocalClock& localClock() { return localClock_; }
-    const LocalClock& localClock() const { return localClock_; }
+    LocalClock& localClock() { return *localClock_; }
+    const LocalClock& localClock() const { return *localClock_; }
 
     float timeScale() const { return time_.timeScale; }
     void SetTimeScale(float scale);
@@ -155,25 +158,25 @@ private:
 
     Log log_;
     Trace trace_;
-    PostQueue posted_{log_};  // before the context: what the context holds may post until it goes
+    std::unique_ptr<PostQueue> posted_;  // before the context: what the context holds may post until it goes
     std::filesystem::path dataFolder_;
     bool temporaryDataFolder_ = false;
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<FileStore> files_;
     Time time_;
-    LocalClock localClock_{time_};
-    Input input_;
-    Random random_;
-    Context context_;
-    ObjectRegistry registry_;
-    SceneManager scenes_;
-    Scheduler scheduler_;
+    std::unique_ptr<LocalClock> localClock_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Context> context_;
+    std::unique_ptr<ObjectRegistry> registry_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<AudioMixer> audioMixer_;
     std::unique_ptr<DebugDraw> debugDraw_;
     std::unique_ptr<NavigationSystem> navigation_;
-    ApplicationSettings settings_{&trace_, &log_};
+    std::unique_ptr<ApplicationSettings> settings_;
     std::unique_ptr<WebClient> web_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order

@@ -1,6 +1,7 @@
 // Destroys are deferred to the end of the frame, so nothing leaves while a pass, a trigger
 // callback or a routine step still iterates over it.
 #include "engine/objects/application.h"
+#include "engine/time/scheduler.h"
 
 #include <algorithm>
 #include <functional>
@@ -85,10 +86,10 @@ void Application::DestroyNow(GameObject& object) {
             if (c->awakened_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
     for (GameObject* go : subtree) {
         for (auto& c : go->components_) {
-            scheduler_.ForgetOwner(*c);
-            registry_.Remove(c->Id());
+            scheduler_->ForgetOwner(*c);
+            registry_->Remove(c->Id());
         }
-        registry_.Remove(go->Id());
+        registry_->Remove(go->Id());
         go->destroying_ = true;
     }
     releasePending_ = true;
@@ -105,8 +106,8 @@ void Application::DestroyComponentNow(Component& c) {
     if (c.awakened_ && c.enabled_ && owner.live_ && owner.activeInHierarchy())
         SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
     if (c.awakened_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
-    scheduler_.ForgetOwner(c);
-    registry_.Remove(c.Id());
+    scheduler_->ForgetOwner(c);
+    registry_->Remove(c.Id());
     releasePending_ = true;
     auto& list = owner.components_;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -120,7 +121,7 @@ void Application::DestroyComponentNow(Component& c) {
 void Application::ReleaseDestroyed() {
     if (!releasePending_) return;
     releasePending_ = false;
-    auto gone = [this](const Component* c) { return registry_.Find(c->Id()) == nullptr; };
+    auto gone = [this](const Component* c) { return registry_->Find(c->Id()) == nullptr; };
     auto prune = [&](std::vector<Component*>& list) {
         list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
     };
@@ -129,7 +130,7 @@ void Application::ReleaseDestroyed() {
     prune(lateUpdaters_);
     prune(pendingStart_);
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [this](const auto& go) { return registry_.Find(go->Id()) == nullptr; }),
+                                  [this](const auto& go) { return registry_->Find(go->Id()) == nullptr; }),
                    objects_.end());
     destroyedComponents_.clear();
 }

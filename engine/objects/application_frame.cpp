@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "engine/physics/physics_world.h"
+#include "engine/time/post_queue.h"
+#include "engine/time/scheduler.h"
 #include "engine/time/tween_manager.h"
 #include "engine/web/web_client.h"
+#include "engine/widgets/input.h"
 
 namespace engine {
 
@@ -33,11 +36,11 @@ void Application::RunFrame(double realDeltaSeconds) {
     double gameDelta = realDeltaSeconds * time_.timeScale;
     time_.deltaTime = static_cast<float>(gameDelta);
     time_.time += gameDelta;
-    input_.Latch();
+    input_->Latch();
     // Replies reach the game here, between frames, in the order they were asked for.
     web_->DeliverReplies();
     // The fixed point: calls posted from other threads (and what timed posters have due by now).
-    posted_.RunPosted(time_.unscaledTime);
+    posted_->RunPosted(time_.unscaledTime);
     // 2. Starts of everything that became ready since the last frame.
     RunPendingStarts();
     // 3. Fixed steps: FixedUpdate, physics, its events, routines waiting for a fixed step.
@@ -48,9 +51,9 @@ void Application::RunFrame(double realDeltaSeconds) {
     // 5. Update.
     RunPass(updaters_, &Component::Update, "Update");
     // 6. Delayed calls.
-    scheduler_.RunDueInvokes();
+    scheduler_->RunDueInvokes();
     // 7. Routines.
-    scheduler_.ResumeDue();
+    scheduler_->ResumeDue();
     // 8. Tweens.
     tweens_->Tick();
     // 9. LateUpdate.
@@ -167,7 +170,7 @@ void Application::RunFixedSteps() {
         RunPass(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate");
         physics_->Step(time_.fixedDeltaTime);
         physics_->DispatchEvents();
-        scheduler_.ResumeAfterFixedStep();
+        scheduler_->ResumeAfterFixedStep();
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
     }

@@ -1,6 +1,8 @@
 // Objects coming to life: creation, builds that hold Awake back until every value is set, and
 // the enable and activation calls that follow a switch.
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
+#include "engine/time/scheduler.h"
 
 #include <algorithm>
 
@@ -10,9 +12,9 @@ GameObject& Application::CreateGameObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject& go = *owned;
     go.app_ = this;
-    go.id_ = registry_.Add(&go);
+    go.id_ = registry_->Add(&go);
     go.sceneHandle_ = buildDepth_ > 0 && buildSceneHandle_ != 0 ? buildSceneHandle_
-                                                                 : scenes_.GetActiveScene().handle;
+                                                                 : scenes_->GetActiveScene().handle;
     objects_.push_back(std::move(owned));
     go.live_ = buildDepth_ == 0;
     go.AddComponent<Transform>();
@@ -61,7 +63,7 @@ void Application::EndBuild() {
 void Application::OnComponentAttached(GameObject& owner, Component& component) {
     component.owner_ = &owner;
     component.app_ = this;
-    component.id_ = registry_.Add(&component);
+    component.id_ = registry_->Add(&component);
     component.attachOrder_ = nextAttachOrder_++;
     if (owner.live_ && owner.activeInHierarchy()) AwakenComponent(component);
 }
@@ -143,7 +145,7 @@ void Application::Deactivate(GameObject& object) {
         Component& c = *object.components_[i];
         if (c.awakened_ && c.enabled_ && !c.destroying_)
             SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
-        scheduler_.StopAll(c);
+        scheduler_->StopAll(c);
     }
     auto children = object.transform().children();
     for (Transform* child : children)

@@ -3,17 +3,18 @@
 
 #include "engine/files/file_store.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/objects/scene_manager.h"
 
 namespace engine {
 
 void Application::ApplySceneLoad() {
-    std::optional<int> index = scenes_.TakePending();
+    std::optional<int> index = scenes_->TakePending();
     if (!index) return;
     // No wait for the writes still pending: every read sees them already, so the new scene
     // starts from the files as the last one left them.
     UnloadSceneObjects();
-    const SceneManager::Builder builder = scenes_.BeginLoad(*index);
-    const SceneInfo& scene = scenes_.GetActiveScene();
+    const SceneManager::Builder builder = scenes_->BeginLoad(*index);
+    const SceneInfo& scene = scenes_->GetActiveScene();
     trace_.Record("scene", "loaded \"" + scene.name + "\"",
                   {{"scene", scene.name}, {"buildIndex", std::to_string(*index)}});
     buildSceneHandle_ = scene.handle;

@@ -8,6 +8,7 @@
 
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/time/scheduler.h"
 
 namespace engine {
 

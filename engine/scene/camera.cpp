@@ -6,6 +6,7 @@
 
 #include "engine/maths/mathf.h"
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 #include "engine/objects/ref.h"
 #include "engine/widgets/screen.h"
 

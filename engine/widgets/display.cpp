@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 
 namespace engine {
 

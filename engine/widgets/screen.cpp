@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/objects/application.h"
+#include "engine/objects/context.h"
 #include "engine/scene/camera.h"
 
 namespace engine {

@@ -9,9 +9,11 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/ref.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "engine/scene/renderer.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/input.h"
 #include "support/run_test_scene.h"
 
 namespace wendrimar {

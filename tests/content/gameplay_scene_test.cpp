@@ -15,7 +15,9 @@
 #include "engine/maths/quaternion.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/input.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_driver.h"
@@ -25,9 +27,9 @@
 #include "gameplay/room_manager.h"
 #include "interaction/rotating_door.h"
 #include "sdk/simulated_mediation_sdk.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
-#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/physics/box_collider.h"
 #include "engine/widgets/image.h"
 #include "gameplay/gameplay_manager.h"

@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"

@@ -11,13 +11,13 @@
 #include "content/scene_catalog.h"
 #include "engine/maths/bounds.h"
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 #include "gameplay/gameplay_manager.h"
-#include "shared/layers.h"
 #include "gameplay/room_manager.h"
 #include "interaction/door_lock.h"
 #include "interaction/hide_in_closet_controller.h"
@@ -29,6 +29,7 @@
 #include "interaction/rotating_door.h"
 #include "interaction/shelf_coin_spawner.h"
 #include "interaction/translating_door.h"
+#include "shared/layers.h"
 
 namespace wendrimar {
 namespace {

@@ -7,13 +7,14 @@
 
 #include "content/gameplay_scene.h"
 #include "content/scene_catalog.h"
-#include "engine/scene/animator.h"
-#include "engine/objects/application.h"
 #include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
+#include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/physics/box_collider.h"
+#include "engine/scene/animator.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
-#include "engine/objects/game_object.h"
 #include "engine/widgets/text.h"
 #include "gameplay/ambush_tutorial_rooms.h"
 #include "gameplay/big_library_set_pieces.h"
@@ -28,6 +29,7 @@
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/face_monster_ai_controller.h"
 #include "shared/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 #include "ui/r16_refs_setter.h"
 #include "ui/r37_refs_setter.h"
 #include "ui/r51_refs_setter.h"
@@ -37,7 +39,6 @@
 #include "ui/refill_flashlight_panel.h"
 #include "ui/refill_lighter_panel.h"
 #include "ui/tuto_tips_ui_manager.h"
-#include "support/frames.h"
 
 namespace wendrimar {
 namespace {

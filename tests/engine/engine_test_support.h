@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 
 namespace engine::testing {
 

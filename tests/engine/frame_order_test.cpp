@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/objects/scene_manager.h"
 #include "engine/physics/physics_world.h"
 #include "engine_test_support.h"
 

@@ -8,6 +8,7 @@
 
 #include "engine/maths/quaternion.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/objects/scene_manager.h"
 #include "engine_test_support.h"
 #include "nav_test_scene.h"
 #include "support/frames.h"

@@ -6,6 +6,7 @@
 #include "engine/maths/vector3.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/physics/box_collider.h"
 
 namespace engine::testing {

@@ -9,6 +9,7 @@
 
 #include "engine/files/file_store.h"
 #include "engine/maths/quaternion.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/physics/rigidbody.h"
 #include "engine_test_support.h"
 #include "nav_test_scene.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 
 namespace engine {
 namespace {

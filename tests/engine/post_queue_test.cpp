@@ -1,3 +1,4 @@
+#include "engine/time/local_clock.h"
 #include "engine/time/post_queue.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/time/scheduler.h"
 #include "engine_test_support.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/single_instance.h"
 #include "engine_test_support.h"
 

@@ -1,3 +1,4 @@
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/single_instance.h"
 
 #include <gtest/gtest.h>

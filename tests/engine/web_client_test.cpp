@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/test_http_server.h"
 
 namespace engine {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
+#include "engine/widgets/input.h"
 #include "gameplay/player_move_controller.h"
 
 namespace wendrimar {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/ambush_tutorial_rooms.h"
-#include "engine/physics/box_collider.h"
-#include "engine/widgets/button.h"
 #include "engine/files/preferences.h"
 #include "engine/objects/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/widgets/button.h"
+#include "gameplay/ambush_tutorial_rooms.h"
 #include "interaction/rotating_door.h"
 #include "monsters/ambush_monster_controller.h"
 #include "monsters/monster_test_world.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/eyes_monster_chases.h"
+#include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/particle_effect.h"
-#include "engine/objects/transform.h"
+#include "gameplay/eyes_monster_chases.h"
 #include "interaction/rotating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/monster_test_world.h"

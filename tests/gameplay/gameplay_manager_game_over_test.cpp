@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/game_over_and_revive.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/widgets/button.h"
+#include "gameplay/game_over_and_revive.h"
 #include "gameplay_manager_test_support.h"
 
 namespace wendrimar::testing {

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/big_library_set_pieces.h"
-#include "content/run_manager_template.h"
 #include "content/face_monster_template.h"
 #include "content/player_template.h"
-#include "engine/objects/application.h"
+#include "content/run_manager_template.h"
 #include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
+#include "gameplay/big_library_set_pieces.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "monsters/face_monster_ai_controller.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/scene_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay_manager_test_support.h"
 

@@ -8,6 +8,7 @@
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/light_power.h"
 #include "gameplay/music_and_horror_effects.h"
@@ -16,10 +17,10 @@
 #include "interaction/rotating_door.h"
 #include "sdk/simulated_analytics.h"
 #include "sdk/simulated_mediation_sdk.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
 #include "support/run_test_scene.h"
-#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 
 namespace wendrimar {
 namespace {

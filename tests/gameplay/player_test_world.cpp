@@ -6,10 +6,11 @@
 #include "engine/maths/mathf.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/widgets/input.h"
 #include "gameplay/foot_steps_player.h"
-#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/player_stats_controller.h"
+#include "shared/layers.h"
 #include "support/frames.h"
 
 namespace wendrimar::testing {

@@ -13,10 +13,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/light.h"
 #include "gameplay/gameplay_manager.h"
-#include "shared/layers.h"
 #include "gameplay/progress_milestone_trigger.h"
 #include "interaction/rotating_door.h"
 #include "sdk/simulated_analytics.h"
+#include "shared/layers.h"
 #include "support/frames.h"
 #include "support/rooms_test_scene.h"
 

@@ -12,7 +12,6 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
 #include "engine/scene/particle_effect.h"
-#include "shared/item_data.h"
 #include "gameplay/player_simple_inventory.h"
 #include "interaction/big_library_room.h"
 #include "interaction/book_shelves.h"
@@ -21,10 +20,11 @@
 #include "interaction/key_cube_find_helper.h"
 #include "interaction/pickable_key_cube.h"
 #include "interaction/rotating_door.h"
+#include "shared/item_data.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
 #include "support/rooms_test_scene.h"
-#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/objects/transform.h"
 #include "engine/scene/renderer.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/input.h"
 #include "engine/widgets/text.h"
 #include "interaction/door_opener_shifter.h"
 #include "interaction/interact_controller.h"

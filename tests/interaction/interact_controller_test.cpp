@@ -9,16 +9,17 @@
 #include "engine/objects/application.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/camera.h"
+#include "engine/widgets/input.h"
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
-#include "shared/layers.h"
 #include "interaction/rotating_door.h"
 #include "interaction/simple_interactable.h"
 #include "sdk/simulated_mediation_sdk.h"
+#include "shared/layers.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"
 #include "support/rooms_test_scene.h"
-#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/widgets/text.h"
-#include "shared/layers.h"
 #include "interaction/rotating_door.h"
+#include "shared/layers.h"
 #include "support/frames.h"
 #include "support/rooms_test_scene.h"
 

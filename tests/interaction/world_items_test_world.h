@@ -9,6 +9,7 @@
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/physics/capsule_collider.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
@@ -19,9 +20,9 @@
 #include "interaction/pickable_key.h"
 #include "interaction/pickable_key_cube.h"
 #include "interaction/pickable_lighter.h"
+#include "shared/mobile_rig_btns_refs.h"
 #include "support/frames.h"
 #include "support/run_test_scene.h"
-#include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar::testing {
 

@@ -13,6 +13,7 @@
 #include "engine/diagnostics/debug_draw.h"
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -22,12 +23,12 @@
 #include "engine/scene/feedback_player.h"
 #include "engine/scene/head_aim_constraint.h"
 #include "gameplay/gameplay_manager.h"
-#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/hide_in_closet_controller.h"
-#include "support/frames.h"
+#include "shared/layers.h"
 #include "shared/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {

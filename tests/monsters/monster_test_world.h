@@ -10,15 +10,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "gameplay/gameplay_manager.h"
-#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
-#include "support/frames.h"
+#include "shared/layers.h"
 #include "shared/mobile_rig_btns_refs.h"
+#include "support/frames.h"
 
 namespace wendrimar::testing {
 

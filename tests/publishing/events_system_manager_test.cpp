@@ -11,6 +11,7 @@
 #include "content/consent_scene.h"
 #include "engine/files/file_store.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/web/web_client.h"
 #include "publishing/player_dawla_getter.h"
 #include "publishing/remote_special_game_flags.h"

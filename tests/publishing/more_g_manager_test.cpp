@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/diagnostics/log.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/game_object.h"
 #include "more_games_test_world.h"
 #include "publishing/downloaded_pictures.h"

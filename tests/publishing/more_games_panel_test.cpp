@@ -6,6 +6,7 @@
 
 #include "content/more_games_menu.h"
 #include "engine/maths/random.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

@@ -12,6 +12,7 @@
 #include "engine/media/picture_encoder.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/web/web_client.h"
 #include "engine/widgets/canvas.h"
 #include "publishing/more_g_manager_meta_data.h"

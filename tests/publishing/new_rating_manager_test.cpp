@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "publishing/rating_test_world.h"
 #include "sdk/simulated_review_manager.h"
 

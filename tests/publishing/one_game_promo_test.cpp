@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/objects/application_settings.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/ui_driver.h"

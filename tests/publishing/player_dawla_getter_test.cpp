@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/files/preferences.h"
+#include "engine/objects/application_settings.h"
 #include "publishing/remote_test_world.h"
 
 namespace wendrimar {

@@ -8,6 +8,8 @@
 #include "content/consent_scene.h"
 #include "content/start_up_systems.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/web/web_client.h"
 #include "support/frames.h"
 

@@ -8,7 +8,9 @@
 
 #include "content/social_systems.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/ui_driver.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 #include "support/frames.h"
 
 namespace sdk {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/files/preferences.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "publishing/remote_test_world.h"
 #include "sdk/simulated_analytics.h"
 

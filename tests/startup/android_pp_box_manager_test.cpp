@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/preferences.h"
+#include "engine/objects/application_settings.h"
 #include "startup/privacy_menu_world.h"
 
 namespace wendrimar {

@@ -7,6 +7,8 @@
 #include "content/consent_scene.h"
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/web/web_client.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

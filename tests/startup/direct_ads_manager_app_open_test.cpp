@@ -7,8 +7,8 @@
 
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
-#include "startup/app_open_ads_meta_data.h"
 #include "sdk/simulated_direct_ads_sdk.h"
+#include "startup/app_open_ads_meta_data.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_state_manager.h"
 

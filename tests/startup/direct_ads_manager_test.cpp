@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/preferences.h"
+#include "engine/objects/application_settings.h"
 #include "engine/widgets/button.h"
 #include "publishing/remote_test_world.h"
 #include "sdk/simulated_consent_sdk.h"

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/widgets/button.h"
 #include "sdk/simulated_consent_sdk.h"
 #include "sdk/simulated_direct_ads_sdk.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/objects/application.h"
+#include "engine/time/scheduler.h"
 
 namespace wendrimar {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 #include "sdk/simulated_mediation_sdk.h"
 #include "startup/text_cipher_error.h"
 #include "startup/text_encryptor.h"

@@ -6,8 +6,10 @@
 
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
-#include "startup/ads_meta_data.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "sdk/simulated_mediation_sdk.h"
+#include "startup/ads_meta_data.h"
 #include "startup/direct_ads_manager.h"
 #include "startup/mediation_ads_manager.h"
 #include "support/frames.h"

@@ -5,6 +5,8 @@
 #include "content/main_menu_scene.h"
 #include "engine/files/preferences.h"
 #include "engine/objects/application.h"
+#include "engine/objects/application_settings.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/widgets/ui_driver.h"
 #include "startup/direct_ads_manager.h"
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/objects/application_settings.h"
+#include "engine/objects/context.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "startup/consents_manager.h"

@@ -13,13 +13,13 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "gameplay/gameplay_manager.h"
-#include "shared/layers.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "interaction/interact_controller.h"
 #include "interaction/room_door.h"
 #include "interaction/rotating_door.h"
 #include "interaction/translating_door.h"
+#include "shared/layers.h"
 #include "shared/mobile_rig_btns_refs.h"
 
 namespace wendrimar {

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/widgets/button.h"

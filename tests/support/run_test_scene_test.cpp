@@ -11,6 +11,7 @@
 #include "content/scene_catalog.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
+#include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

@@ -16,8 +16,8 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/transform.h"
-#include "support/frames.h"
 #include "shared/audio_sfx_player.h"
+#include "support/frames.h"
 
 namespace wendrimar {
 namespace {

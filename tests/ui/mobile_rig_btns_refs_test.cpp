@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/objects/application.h"
+#include "engine/objects/scene_manager.h"
 #include "support/frames.h"
 
 namespace wendrimar {

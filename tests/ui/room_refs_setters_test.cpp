@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/run_manager_template.h"
-#include "engine/objects/application.h"
 #include "engine/audio/audio_source.h"
+#include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/scene/particle_effect.h"
 #include "gameplay/ambush_tutorial_rooms.h"

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/maths/random.h"
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/scene/light.h"
