@@ -178,6 +178,20 @@ int Cipher(bool encrypt, const std::string& text, std::ostream& out, std::ostrea
     return encrypt ? RunEncryptCommand(text, settings, out, err)
                    : RunDecryptCommand(text, settings, out, err);
 }
+
+// A path given as `--data-dir= --fresh` takes the next option for its value; a path that starts
+// with '-' is refused, so no folder or file named after an option is made or erased.
+CLI::Validator NoOptionAsPath() {
+    return CLI::Validator(
+        [](const std::string& path) {
+            return !path.empty() && path.front() == '-'
+                       ? "\"" + path + "\" looks like an option, not a path (a name that starts "
+                                        "with - is written ./" + path + ")"
+                       : std::string();
+        },
+        "PATH");
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
@@ -195,7 +209,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                     "\" scene unless --scene names another");
     auto* dataDirOpt = playCmd->add_option("--data-dir", dataDir,
                         "Folder for preferences and saved files (default: $WENDRIMAR_DATA_DIR, "
-                        "else the XDG data folder)");
+                        "else the XDG data folder)")
+                          ->check(NoOptionAsPath());
     playCmd->add_option("--seed", play.seed, "Seed of the random generator")->capture_default_str();
     auto* framesOpt = playCmd->add_option("--frames", play.frames, "Number of frames to run")
                           ->check(CLI::PositiveNumber);
@@ -204,13 +219,16 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                            ->check(CLI::PositiveNumber);
     framesOpt->excludes(secondsOpt);
     playCmd->add_flag("--realtime", play.realtime, "Pace frames to the wall clock");
-    playCmd->add_option("--trace", play.traceFile, "Also write the trace as JSON lines to FILE");
+    playCmd->add_option("--trace", play.traceFile, "Also write the trace as JSON lines to FILE")
+        ->check(NoOptionAsPath());
     playCmd->add_flag("--quiet", play.quiet, "Print no readable trace (warnings still print)");
     playCmd->add_flag("--verbose", play.verbose, "Also print the log's info lines on stderr");
     playCmd->add_option("--script", play.scriptFile,
-                        "Play this script; the run ends with it (exit 2 when an expect fails)");
+                        "Play this script; the run ends with it (exit 2 when an expect fails)")
+        ->check(NoOptionAsPath());
     playCmd->add_option("--map", play.mapFile,
-                        "At the end, draw the scene and the walked path from above as SVG");
+                        "At the end, draw the scene and the walked path from above as SVG")
+        ->check(NoOptionAsPath());
     playCmd->add_flag("--fresh", play.fresh, "Forget the saved game first");
     auto* demoOpt = playCmd->add_flag(
         "--demo", play.demo,

@@ -84,6 +84,8 @@ double TimedBuild(const std::filesystem::path& folder) {
     engine::ApplicationOptions options;
     options.dataFolder = folder;
     engine::Application app(options);
+    // On one thread: the cold build's goal is stated for one core.
+    app.navigation().SetBakeThreads(1);
     app.trace().SetKeepEvents(false);
     app.files().SetWritesInBackground(true);  // as the game runs: the cache is written off the frame
     const auto start = Clock::now();
@@ -94,7 +96,8 @@ double TimedBuild(const std::filesystem::path& folder) {
     return seconds;
 }
 
-// Cold: every build in a data folder of its own, so the mesh is baked every time.
+// Cold: every build in a data folder of its own, so the mesh is baked every time, on one thread
+// (the wall time; the machine's other work shows in it).
 void BM_HotelSceneBuildCold(benchmark::State& state) {
     double total = 0.0;
     for (auto _ : state) {

@@ -334,9 +334,10 @@ NavMesh::NavMesh(NavMesh&& other) noexcept = default;
 NavMesh& NavMesh::operator=(NavMesh&& other) noexcept = default;
 NavMesh::~NavMesh() = default;
 
-NavMeshResult NavMesh::Bake(const NavGeometry& geometry, const NavMeshSettings& settings) {
+NavMeshResult NavMesh::Bake(const NavGeometry& geometry, const NavMeshSettings& settings,
+                            int threads) {
     NavMeshBuilder builder(geometry, settings);
-    if (!builder.Build()) return {std::nullopt, builder.Error()};
+    if (!builder.Build(threads)) return {std::nullopt, builder.Error()};
     return Assemble(settings, geometry.Hash(settings), builder.Origin(), builder.Tiles());
 }
 

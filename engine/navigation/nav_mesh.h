@@ -39,9 +39,11 @@ public:
     // door in a wall sit a little off the floor the agent can walk on.
     static constexpr float kReachDistance = 1.0f;
 
-    // Bakes with Recast, the tiles on all cores. Fails (with the reason) on empty or broken
-    // geometry, unusable settings, or a level without any floor.
-    static NavMeshResult Bake(const NavGeometry& geometry, const NavMeshSettings& settings = {});
+    // Bakes with Recast, the tiles on up to `threads` threads (0: all cores); the mesh is the
+    // same byte for byte however many. Fails (with the reason) on empty or broken geometry,
+    // unusable settings, or a level without any floor.
+    static NavMeshResult Bake(const NavGeometry& geometry, const NavMeshSettings& settings = {},
+                              int threads = 0);
     // Loads what ToBytes wrote. Fails cleanly, never reads out of bounds, on a mesh baked for
     // other geometry or settings (hash differs from expectedHash), on another format version,
     // and on truncated or damaged bytes.

@@ -191,7 +191,7 @@ std::optional<NavMesh> NavigationSystem::LoadCached(std::uint64_t hash, const st
 
 std::optional<NavMesh> NavigationSystem::BakeAndCache(const NavGeometry& geometry,
                                                       const std::string& name) {
-    NavMeshResult baked = NavMesh::Bake(geometry, settings_);
+    NavMeshResult baked = NavMesh::Bake(geometry, settings_, bakeThreads_);
     if (!baked) {
         app_.log().Warning("Navigation mesh not baked: " + baked.error);
         return std::nullopt;

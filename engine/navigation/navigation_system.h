@@ -46,6 +46,9 @@ public:
     void SetLeftOutTag(std::string tag) { leftOutTag_ = std::move(tag); }
     const NavMeshSettings& settings() const { return settings_; }
     void SetSettings(const NavMeshSettings& settings) { settings_ = settings; }
+    // The threads a bake may use (0, the default: all cores); the mesh is the same either way.
+    int bakeThreads() const { return bakeThreads_; }
+    void SetBakeThreads(int threads) { bakeThreads_ = threads; }
 
     // Gathers the level again and bakes (or loads) its mesh. The application calls it after
     // every scene build; a level that changed shape afterwards can call it again. When the
@@ -75,6 +78,7 @@ private:
     LayerMask walkableLayers_ = LayerMask::Everything();
     std::string leftOutTag_;
     NavMeshSettings settings_;
+    int bakeThreads_ = 0;
     std::optional<NavMesh> mesh_;
     std::uint64_t version_ = 0;
     int bakeCount_ = 0;

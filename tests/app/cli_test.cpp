@@ -105,5 +105,26 @@ TEST(CommandLineTest, AnEmptyDataFolderIsAnErrorAndErasesNothing) {
     EXPECT_TRUE(std::filesystem::exists(save));
 }
 
+// `--data-dir= --fresh` hands the next option to the path: the program would make (or, with
+// --fresh in the value's place, erase) a folder named after the option. Each path option refuses it.
+TEST(CommandLineTest, APathOptionDoesNotSwallowTheNextOption) {
+    engine::testing::TempFolder data;
+    const std::string folder = data.path().string();
+    const std::vector<std::vector<const char*>> cases = {
+        {"play", "--data-dir=", "--fresh", "--frames", "1"},
+        {"play", "--data-dir", folder.c_str(), "--trace=", "--quiet", "--frames", "1"},
+        {"play", "--data-dir", folder.c_str(), "--map=", "--quiet", "--frames", "1"},
+        {"play", "--data-dir", folder.c_str(), "--script=", "--quiet"},
+    };
+    for (const auto& args : cases) {
+        CommandRun run = RunWendrimar(args);
+        EXPECT_NE(run.exitCode, 0) << args[1] << args[2];
+        EXPECT_NE(run.err.find("looks like an option, not a path"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(std::filesystem::exists("--fresh"));
+        EXPECT_FALSE(std::filesystem::exists("--quiet"));
+    }
+}
+
 }  // namespace
 }  // namespace wendrimar
