@@ -132,8 +132,9 @@ stage "fuzz build" build_preset fuzz
 stage "fuzzing" bash scripts/fuzz.sh 5
 stage "kills mid-run" bash scripts/sigkill.sh 3 build/dev/app/wendrimar
 stage "release build" build_preset release
-# The whole game for twenty seeds, in the optimised build (under a second a run).
-stage "whole game, seeds 1-20" bash scripts/seeds.sh build/release/app/wendrimar $(seq 1 20)
+# The whole game, the library and the deaths for twenty seeds, in the optimised build (under a
+# second a run).
+stage "whole game, library and deaths, seeds 1-20" bash scripts/seeds.sh build/release/app/wendrimar $(seq 1 20)
 stage "benchmarks" benchmarks
 # The release program ends its process without a teardown once its files are written.
 stage "release kills and ends" bash scripts/sigkill.sh 2
