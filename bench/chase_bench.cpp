@@ -10,7 +10,7 @@
 #include "engine/objects/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/input.h"
-#include "gameplay/eyes_monster_chases.h"
+#include "setpieces/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "ui/r37_refs_setter.h"
@@ -39,7 +39,7 @@ void RunWalking(benchmark::State& state, bool chased) {
         // Room 37 hands its objects to the run manager when its chase starts; do it now.
         if (auto* setter = app.FindObjectOfType<wendrimar::R37RefsSetter>(true))
             setter->SetGameplayManagerRefsForR37();
-        wendrimar::EyesMonsterAIController* monster = manager->chases->_eyesMonsterAiController.Get();
+        wendrimar::EyesMonsterAIController* monster = manager->chases.As<wendrimar::EyesMonsterChases>()->_eyesMonsterAiController.Get();
         if (monster == nullptr) {
             state.SkipWithError("no eyes monster in the hotel");
             return;

@@ -10,7 +10,7 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/objects/scene_manager.h"
-#include "gameplay/big_library_set_pieces.h"
+#include "setpieces/big_library_set_pieces.h"
 #include "gameplay/gameplay_manager.h"
 #include "monsters/face_monster_ai_controller.h"
 #include "ui/r51_refs_setter.h"
@@ -47,7 +47,7 @@ void BM_LibraryFrameMonsterPatrolling(benchmark::State& state) {
     // The library hands its objects to the run manager when its challenge starts; do it now.
     if (auto* setter = app.FindObjectOfType<wendrimar::R51RefsSetter>(true))
         setter->SetGameplayManagerRefsForR51();
-    wendrimar::FaceMonsterAIController* monster = run ? run->library->_faceMonsterAiController.Get() : nullptr;
+    wendrimar::FaceMonsterAIController* monster = run ? run->library.As<wendrimar::BigLibrarySetPieces>()->_faceMonsterAiController.Get() : nullptr;
     if (monster == nullptr) {
         state.SkipWithError("no face monster in the hotel");
         return;

@@ -21,7 +21,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "gameplay/big_library_set_pieces.h"
+#include "setpieces/big_library_set_pieces.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/progress_milestone_trigger.h"
@@ -331,8 +331,8 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     monster.gameObject().SetActive(false);
     for (const Ref<GameObject>& hidden : {monsterCam, keyCubeCam, panelCam, panelTuto})
         if (GameObject* go = hidden.Get()) go->SetActive(false);
-    manager.library->_closetsVCamObj = closetsCam;
-    manager.library->_closetsTutoObj = closetsTuto;
+    manager.library.As<BigLibrarySetPieces>()->_closetsVCamObj = closetsCam;
+    manager.library.As<BigLibrarySetPieces>()->_closetsTutoObj = closetsTuto;
 
     // Just inside the doorway, deep enough that a revive at the room's own save stands in it.
     GameObject& entry = Child(app, root, "Library Entry",

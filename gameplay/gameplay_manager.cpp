@@ -13,9 +13,6 @@
 #include "engine/time/invoke_table.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "gameplay/ambush_tutorial_rooms.h"
-#include "gameplay/big_library_set_pieces.h"
-#include "gameplay/eyes_monster_chases.h"
 #include "gameplay/game_over_and_revive.h"
 #include "gameplay/light_power.h"
 #include "gameplay/locked_door_offer.h"
@@ -137,7 +134,7 @@ void GameplayManager::HideRunPanelsAtStart() {
     SetObjectActive(_gameOverUICanvasObj, false);
     if (MusicAndHorrorEffects* effects = music.Get()) effects->HideHorrorEffectsAtStart();
     if (LightPower* lights = lightPower.Get()) lights->HidePlayerLightsAtStart();
-    if (BigLibrarySetPieces* room51 = library.Get()) room51->HideLibrarySetPiecesAtStart();
+    if (LibrarySetPieces* room51 = library.Get()) room51->HideLibrarySetPiecesAtStart();
     if (MobileRigBtnsRefs* rig = _mobileRigBtnsRefs.Get()) {
         SetObjectActive(rig->_cadreFourKeyCubeHelpObj, false);
         SetObjectActive(rig->_checkpointTextObj, false);
@@ -145,8 +142,8 @@ void GameplayManager::HideRunPanelsAtStart() {
         SetObjectActive(rig->_refillFlashlightPanel, false);
     }
     // The chases' and lessons' objects wait hidden until their scene events.
-    if (EyesMonsterChases* chase = chases.Get()) chase->HideChaseObjectsAtStart();
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->HideLessonObjectsAtStart();
+    if (ChaseSetPieces* chase = chases.Get()) chase->HideChaseObjectsAtStart();
+    if (AmbushLessons* lessons = ambushRooms.Get()) lessons->HideLessonObjectsAtStart();
 }
 
 void GameplayManager::WireTouchButtons() {
@@ -279,54 +276,54 @@ void GameplayManager::PlaySuddenDepthMonster() {
 // The eyes-monster chases, asked of the run by the scene events and the rooms' wiring
 
 void GameplayManager::OnStartEyesMonsterChase(bool isRoom36) {
-    if (EyesMonsterChases* chase = chases.Get()) chase->OnStartEyesMonsterChase(isRoom36);
+    if (ChaseSetPieces* chase = chases.Get()) chase->OnStartEyesMonsterChase(isRoom36);
 }
 
 void GameplayManager::CheckPlayerFinishedEyeMonsterChase(bool isRoom36) {
-    if (EyesMonsterChases* chase = chases.Get()) chase->CheckPlayerFinishedEyeMonsterChase(isRoom36);
+    if (ChaseSetPieces* chase = chases.Get()) chase->CheckPlayerFinishedEyeMonsterChase(isRoom36);
 }
 
 void GameplayManager::PlayerFinishedEyesMonsterChase(bool isRoom36) {
-    if (EyesMonsterChases* chase = chases.Get()) chase->PlayerFinishedEyesMonsterChase(isRoom36);
+    if (ChaseSetPieces* chase = chases.Get()) chase->PlayerFinishedEyesMonsterChase(isRoom36);
 }
 
 void GameplayManager::SetRoom37Refs(const EyesMonsterChaseRefs& refs) {
-    if (EyesMonsterChases* chase = chases.Get()) chase->SetRoom37Refs(refs);
+    if (ChaseSetPieces* chase = chases.Get()) chase->SetRoom37Refs(refs);
 }
 
 void GameplayManager::SetRoom87Refs(const EyesMonsterChaseRefs& refs) {
-    if (EyesMonsterChases* chase = chases.Get()) chase->SetRoom87Refs(refs);
+    if (ChaseSetPieces* chase = chases.Get()) chase->SetRoom87Refs(refs);
 }
 
 void GameplayManager::StartFirstEyesMonsterChase() {
-    if (EyesMonsterChases* chase = chases.Get()) chase->StartFirstEyesMonsterChase();
+    if (ChaseSetPieces* chase = chases.Get()) chase->StartFirstEyesMonsterChase();
 }
 
 void GameplayManager::StartSecondEyesMonsterChase() {
-    if (EyesMonsterChases* chase = chases.Get()) chase->StartSecondEyesMonsterChase();
+    if (ChaseSetPieces* chase = chases.Get()) chase->StartSecondEyesMonsterChase();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The ambush lessons, asked of the run by the scene events, the wand and the rooms' wiring
 
 void GameplayManager::TriggerRoomSevenTutoStepOne() {
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomSevenTutoStepOne();
+    if (AmbushLessons* lessons = ambushRooms.Get()) lessons->TriggerRoomSevenTutoStepOne();
 }
 
 void GameplayManager::TriggerRoomSevenTutoStepTwo() {
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomSevenTutoStepTwo();
+    if (AmbushLessons* lessons = ambushRooms.Get()) lessons->TriggerRoomSevenTutoStepTwo();
 }
 
 void GameplayManager::TriggerRoomNineTutoStepOne() {
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomNineTutoStepOne();
+    if (AmbushLessons* lessons = ambushRooms.Get()) lessons->TriggerRoomNineTutoStepOne();
 }
 
 void GameplayManager::TriggerRoomNineTutoStepTwo() {
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomNineTutoStepTwo();
+    if (AmbushLessons* lessons = ambushRooms.Get()) lessons->TriggerRoomNineTutoStepTwo();
 }
 
 void GameplayManager::TriggerRoomSixteenTutoStepOne() {
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get()) lessons->TriggerRoomSixteenTutoStepOne();
+    if (AmbushLessons* lessons = ambushRooms.Get()) lessons->TriggerRoomSixteenTutoStepOne();
 }
 
 void GameplayManager::SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj,
@@ -334,7 +331,7 @@ void GameplayManager::SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj,
                                    engine::Ref<AmbushMonsterController> monster,
                                    engine::Ref<engine::GameObject> tutoCanvas,
                                    engine::Ref<RotatingDoor> exitDoor) {
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get())
+    if (AmbushLessons* lessons = ambushRooms.Get())
         lessons->SetRoom7Refs(monsterObj, room, monster, tutoCanvas, exitDoor);
 }
 
@@ -345,7 +342,7 @@ void GameplayManager::SetRoom9Refs(engine::Ref<engine::GameObject> wandTutoCanva
                                    engine::Ref<MagicWandPowerManager> wand,
                                    engine::Ref<RotatingDoor> room8Exit,
                                    engine::Ref<RotatingDoor> room9Exit) {
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get())
+    if (AmbushLessons* lessons = ambushRooms.Get())
         lessons->SetRoom9Refs(wandTutoCanvas, monsterObj, room, monster, wand, room8Exit, room9Exit);
 }
 
@@ -355,7 +352,7 @@ void GameplayManager::SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj,
                                     engine::Ref<RotatingDoor> room15Door,
                                     engine::Ref<RotatingDoor> room16Door,
                                     engine::Ref<engine::GameObject> instructions) {
-    if (AmbushTutorialRooms* lessons = ambushRooms.Get())
+    if (AmbushLessons* lessons = ambushRooms.Get())
         lessons->SetRoom16Refs(monsterObj, room, monster, room15Door, room16Door, instructions);
 }
 
@@ -370,7 +367,7 @@ void GameplayManager::SetRoom51Refs(
     engine::Ref<engine::GameObject> keyCubeVCamObj, engine::Ref<engine::GameObject> cubesPanelVCamObj,
     engine::Ref<engine::AudioSource> libraryBgMusicSfxPlayer,
     std::vector<engine::AudioClip> moodSfxClips, engine::Ref<engine::GameObject> keyCubesPanelTutoObj) {
-    if (BigLibrarySetPieces* room51 = library.Get())
+    if (LibrarySetPieces* room51 = library.Get())
         room51->SetRoom51Refs(std::move(cubePrefabsToRandomize), std::move(randomKeyCubesPositionsTRs),
                               faceMonsterViewVCamObj, faceMonsterAiController, keyCubeVCamObj,
                               cubesPanelVCamObj, libraryBgMusicSfxPlayer, std::move(moodSfxClips),
@@ -378,19 +375,19 @@ void GameplayManager::SetRoom51Refs(
 }
 
 void GameplayManager::RandomizeKeyCubesInBigLibrary() {
-    if (BigLibrarySetPieces* room51 = library.Get()) room51->RandomizeKeyCubesInBigLibrary();
+    if (LibrarySetPieces* room51 = library.Get()) room51->RandomizeKeyCubesInBigLibrary();
 }
 
 void GameplayManager::IntroduceFaceMonster() {
-    if (BigLibrarySetPieces* room51 = library.Get()) room51->IntroduceFaceMonster();
+    if (LibrarySetPieces* room51 = library.Get()) room51->IntroduceFaceMonster();
 }
 
 void GameplayManager::ControlLibraryBgMusicSfx(bool on) {
-    if (BigLibrarySetPieces* room51 = library.Get()) room51->ControlLibraryBgMusicSfx(on);
+    if (LibrarySetPieces* room51 = library.Get()) room51->ControlLibraryBgMusicSfx(on);
 }
 
 void GameplayManager::OnPlayerFinishedBigLibraryChallenge() {
-    if (BigLibrarySetPieces* room51 = library.Get()) room51->OnPlayerFinishedBigLibraryChallenge();
+    if (LibrarySetPieces* room51 = library.Get()) room51->OnPlayerFinishedBigLibraryChallenge();
 }
 
 // ---------------------------------------------------------------------------------------------

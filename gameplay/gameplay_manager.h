@@ -12,7 +12,10 @@
 #include "engine/objects/interface_ref.h"
 #include "engine/objects/ref.h"
 #include "engine/objects/transform.h"
+#include "gameplay/ambush_lessons.h"
+#include "gameplay/chase_set_pieces.h"
 #include "gameplay/eyes_monster_chase_refs.h"
+#include "gameplay/library_set_pieces.h"
 #include "gameplay/progress_save_data.h"
 #include "gameplay/starting_over_listener.h"
 
@@ -29,9 +32,6 @@ class Transform;
 namespace wendrimar {
 
 class AmbushMonsterController;
-class AmbushTutorialRooms;
-class BigLibrarySetPieces;
-class EyesMonsterChases;
 class FaceMonsterAIController;
 class GameOverAndRevive;
 class LightPower;
@@ -69,9 +69,9 @@ public:
     // --- The run's concerns, standing beside it on its object ------------------------------------
     engine::Ref<LightPower> lightPower;
     engine::Ref<MusicAndHorrorEffects> music;
-    engine::Ref<EyesMonsterChases> chases;
-    engine::Ref<AmbushTutorialRooms> ambushRooms;
-    engine::Ref<BigLibrarySetPieces> library;
+    engine::InterfaceRef<ChaseSetPieces> chases;
+    engine::InterfaceRef<AmbushLessons> ambushRooms;
+    engine::InterfaceRef<LibrarySetPieces> library;
     engine::Ref<GameOverAndRevive> gameOver;
     engine::Ref<LockedDoorOffer> doorOffer;
     engine::Ref<RunProgress> progress;

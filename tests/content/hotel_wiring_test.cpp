@@ -16,9 +16,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
-#include "gameplay/ambush_tutorial_rooms.h"
-#include "gameplay/big_library_set_pieces.h"
-#include "gameplay/eyes_monster_chases.h"
+#include "setpieces/ambush_tutorial_rooms.h"
+#include "setpieces/big_library_set_pieces.h"
+#include "setpieces/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
@@ -117,8 +117,8 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
 
     // Nothing is handed over at start, and what the rooms name waits hidden; only the hiding
     // sign of room 7 is up from the start.
-    EXPECT_FALSE(m.ambushRooms->_roomSevenAmbushMonsterObj);
-    EXPECT_FALSE(m.chases->_eyesMonsterAiController);
+    EXPECT_FALSE(m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenAmbushMonsterObj);
+    EXPECT_FALSE(m.chases.As<EyesMonsterChases>()->_eyesMonsterAiController);
     EXPECT_TRUE(Hotel::Shown(seven->_roomSevenTutoCanvasObj));
     for (const auto* hidden :
          {&seven->_roomSevenAmbushMonsterObj, &nine->_magicWandTutoCanvasObj,
@@ -133,7 +133,7 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
     ASSERT_NE(libraryObj, nullptr);
     auto* library = libraryObj->gameObject().GetComponent<R51RefsSetter>();
     ASSERT_NE(library, nullptr);
-    EXPECT_FALSE(m.library->_faceMonsterAiController);
+    EXPECT_FALSE(m.library.As<BigLibrarySetPieces>()->_faceMonsterAiController);
     for (const auto* hidden : {&library->_faceMonsterViewVCamObj, &library->_keyCubeVCamObj,
                                &library->_cubesPanelVCamObj, &library->_keyCubesPanelTutoObj}) {
         ASSERT_TRUE(*hidden);
@@ -145,9 +145,9 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
     EXPECT_FALSE(chaseTwo->_eyesMonsterAiTwoController->gameObject().activeSelf());
 
     hotel.PutPlayerIn(7);
-    EXPECT_EQ(m.ambushRooms->_roomSevenAmbushMonsterObj.Get(), seven->_roomSevenAmbushMonsterObj.Get());
-    EXPECT_EQ(m.ambushRooms->_roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().As<RotatingDoor>());
-    EXPECT_TRUE(Hotel::Shown(m.ambushRooms->_roomSevenAmbushMonsterObj));  // the lesson's first step shows it
+    EXPECT_EQ(m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenAmbushMonsterObj.Get(), seven->_roomSevenAmbushMonsterObj.Get());
+    EXPECT_EQ(m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().As<RotatingDoor>());
+    EXPECT_TRUE(Hotel::Shown(m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenAmbushMonsterObj));  // the lesson's first step shows it
 }
 
 TEST(HotelWiringTest, TheSlideRoomsCarryTheirVolumeMarksAndFurniture) {

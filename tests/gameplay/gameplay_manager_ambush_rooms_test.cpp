@@ -4,7 +4,7 @@
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/widgets/button.h"
-#include "gameplay/ambush_tutorial_rooms.h"
+#include "setpieces/ambush_tutorial_rooms.h"
 #include "interaction/rotating_door.h"
 #include "monsters/ambush_monster_controller.h"
 #include "monsters/monster_test_world.h"
@@ -79,7 +79,7 @@ TEST(RoomNineLessonTest, UsingTheWandAtThreeSecondsStartsTheAmbushAtOnce) {
 
     l.RunTo(3.0);
     ASSERT_TRUE(l.world.wand->_realCTAButton->Click());
-    EXPECT_TRUE(l.world.manager->ambushRooms->RoomNineStepTwoDone());
+    EXPECT_TRUE(l.world.manager->ambushRooms.As<AmbushTutorialRooms>()->RoomNineStepTwoDone());
     EXPECT_TRUE(l.Protected());
     EXPECT_EQ(l.Hides(), 1);
     EXPECT_FALSE(l.world.wand->_firstTimeTutoCanvasObj->activeSelf());
@@ -106,7 +106,7 @@ TEST(RoomNineLessonTest, WithoutTheWandTheProtectionStartsByItselfAtSevenAndAHal
     l.world.manager->TriggerRoomNineTutoStepOne();
     l.RunTo(7.45);
     EXPECT_FALSE(l.Protected());
-    EXPECT_FALSE(l.world.manager->ambushRooms->RoomNineStepTwoDone());
+    EXPECT_FALSE(l.world.manager->ambushRooms.As<AmbushTutorialRooms>()->RoomNineStepTwoDone());
     l.RunTo(7.55);
     EXPECT_TRUE(l.Protected());
     EXPECT_EQ(l.world.wand->_counterSpotText->text(), "x0");

@@ -3,7 +3,7 @@
 #include "engine/objects/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/particle_effect.h"
-#include "gameplay/eyes_monster_chases.h"
+#include "setpieces/eyes_monster_chases.h"
 #include "interaction/rotating_door.h"
 #include "monsters/eyes_monster_ai_controller.h"
 #include "monsters/monster_test_world.h"
@@ -95,10 +95,10 @@ TEST(EyesChaseTest, TheEntranceHoldsThePlayerThenLetsTheMonsterRunAndArmsTheEnd)
     EXPECT_TRUE(c.monster->IsChasing());
 
     c.RunTo(13.0);
-    EXPECT_FALSE(c.world.manager->chases->ChaseRunning(true));
+    EXPECT_FALSE(c.world.manager->chases.As<EyesMonsterChases>()->ChaseRunning(true));
     EXPECT_FALSE(c.endCollider->activeSelf());
     c.RunTo(13.1);
-    EXPECT_TRUE(c.world.manager->chases->ChaseRunning(true));
+    EXPECT_TRUE(c.world.manager->chases.As<EyesMonsterChases>()->ChaseRunning(true));
     EXPECT_TRUE(c.endCollider->activeSelf());
 }
 
@@ -108,8 +108,8 @@ TEST(EyesChaseTest, AnEndDuringTheEntranceStartsNothingAndTheChaseIsStillArmed) 
     c.RunTo(5.0);
     c.world.manager->CheckPlayerFinishedEyeMonsterChase(true);
     c.RunTo(13.1);
-    EXPECT_TRUE(c.world.manager->chases->ChaseRunning(true));
-    EXPECT_FALSE(c.world.manager->chases->ChaseEnding(true));
+    EXPECT_TRUE(c.world.manager->chases.As<EyesMonsterChases>()->ChaseRunning(true));
+    EXPECT_FALSE(c.world.manager->chases.As<EyesMonsterChases>()->ChaseEnding(true));
 }
 
 TEST(EyesChaseTest, TheEndRunsOnceShutsTheDoorAndRemovesTheMonster) {
@@ -122,8 +122,8 @@ TEST(EyesChaseTest, TheEndRunsOnceShutsTheDoorAndRemovesTheMonster) {
     c.t0 = c.world.app.time().time;
     c.world.manager->CheckPlayerFinishedEyeMonsterChase(true);
     c.world.manager->CheckPlayerFinishedEyeMonsterChase(true);
-    EXPECT_TRUE(c.world.manager->chases->ChaseEnding(true));
-    EXPECT_FALSE(c.world.manager->chases->ChaseRunning(true));
+    EXPECT_TRUE(c.world.manager->chases.As<EyesMonsterChases>()->ChaseEnding(true));
+    EXPECT_FALSE(c.world.manager->chases.As<EyesMonsterChases>()->ChaseRunning(true));
     EXPECT_FALSE(c.monster->IsChasing());
     EXPECT_TRUE(c.Blocked());
 

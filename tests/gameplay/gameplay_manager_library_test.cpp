@@ -13,7 +13,7 @@
 #include "engine/objects/game_object.h"
 #include "engine/objects/scene_manager.h"
 #include "engine/objects/transform.h"
-#include "gameplay/big_library_set_pieces.h"
+#include "setpieces/big_library_set_pieces.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
 #include "monsters/face_monster_ai_controller.h"
@@ -41,8 +41,8 @@ struct LibraryRun {
             run->_playerMoveController = engine::Ref<PlayerMoveController>(player);
             mood = &a.CreateGameObject("Mood").AddComponent<engine::AudioSource>();
             mood->SetPlayOnAwake(false);
-            run->library->_libraryBgMusicSfxPlayer = engine::Ref<engine::AudioSource>(mood);
-            run->library->_faceMonsterAiController =
+            run->library.As<BigLibrarySetPieces>()->_libraryBgMusicSfxPlayer = engine::Ref<engine::AudioSource>(mood);
+            run->library.As<BigLibrarySetPieces>()->_faceMonsterAiController =
                 engine::Ref<FaceMonsterAIController>(BuildFaceMonster(a, nullptr, {0, 0, 0}));
         });
         app.scenes().LoadScene("Run");
@@ -58,18 +58,18 @@ struct LibraryRun {
         for (int i = 0; i < spots; ++i) {
             engine::GameObject& spot = app.CreateGameObject("Spot " + std::to_string(i));
             spot.transform().SetPosition({static_cast<float>(i + 1), 0, 0});
-            run->library->_randomKeyCubesPositionsTRs.emplace_back(spot.transform());
+            run->library.As<BigLibrarySetPieces>()->_randomKeyCubesPositionsTRs.emplace_back(spot.transform());
         }
         for (int i = 0; i < cubes; ++i) {
             engine::GameObject& cube = app.CreateGameObject("Cube " + std::to_string(i));
             cube.transform().SetPosition({-1, 0, 0});
-            run->library->_cubePrefabsToRandomize.emplace_back(cube);
+            run->library.As<BigLibrarySetPieces>()->_cubePrefabsToRandomize.emplace_back(cube);
         }
         run->RandomizeKeyCubesInBigLibrary();
     }
     std::vector<float> CubeXs() const {
         std::vector<float> xs;
-        for (const auto& cube : run->library->_cubePrefabsToRandomize) xs.push_back(cube->transform().position().x);
+        for (const auto& cube : run->library.As<BigLibrarySetPieces>()->_cubePrefabsToRandomize) xs.push_back(cube->transform().position().x);
         return xs;
     }
 };
@@ -92,7 +92,7 @@ TEST(GameplayManagerLibraryTest, WithFewerSpotsThanCubesTheCubesBeyondThemStayPu
 
 TEST(GameplayManagerLibraryTest, TwoMoodClipsAlternateAndOneRoutineRunsHoweverOftenItIsStarted) {
     LibraryRun w;
-    w.run->library->_moodSfxClips = {engine::AudioClip("Mood A", 0.3f), engine::AudioClip("Mood B", 0.3f)};
+    w.run->library.As<BigLibrarySetPieces>()->_moodSfxClips = {engine::AudioClip("Mood A", 0.3f), engine::AudioClip("Mood B", 0.3f)};
     w.run->ControlLibraryBgMusicSfx(true);
     w.run->ControlLibraryBgMusicSfx(true);
     w.RunFor(2.0);
@@ -120,7 +120,7 @@ TEST(GameplayManagerLibraryTest, TheTourFreesThePlayerAtTwentyOneSeconds) {
     LibraryRun w;
     w.run->StopPlayerMovementAndRotation();
     w.run->IntroduceFaceMonster();
-    FaceMonsterAIController* monster = w.run->library->_faceMonsterAiController.Get();
+    FaceMonsterAIController* monster = w.run->library.As<BigLibrarySetPieces>()->_faceMonsterAiController.Get();
     w.RunFor(10.48);
     EXPECT_FALSE(monster->gameObject().activeSelf());
     w.RunFor(0.04);

@@ -1,4 +1,4 @@
-#include "gameplay/ambush_tutorial_rooms.h"
+#include "setpieces/ambush_tutorial_rooms.h"
 #include "interaction/magic_wand_power_manager.h"
 
 #include <gtest/gtest.h>
@@ -204,7 +204,7 @@ TEST_F(MagicWandTest, TheFirstUseRunsRoomNinesSecondStepOnce) {
     wand().ShowFirstTimeTutoUI();
     EXPECT_TRUE(wand()._specialFirstTimeTutoObj->activeSelf());
     Press();
-    EXPECT_TRUE(world.manager->ambushRooms->RoomNineStepTwoDone());
+    EXPECT_TRUE(world.manager->ambushRooms.As<AmbushTutorialRooms>()->RoomNineStepTwoDone());
     EXPECT_TRUE(Protected());
     EXPECT_FALSE(wand().FirstTimePending());
     EXPECT_FALSE(wand()._specialFirstTimeTutoObj->activeSelf());

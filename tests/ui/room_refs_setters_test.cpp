@@ -12,9 +12,9 @@
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
 #include "engine/scene/particle_effect.h"
-#include "gameplay/ambush_tutorial_rooms.h"
-#include "gameplay/big_library_set_pieces.h"
-#include "gameplay/eyes_monster_chases.h"
+#include "setpieces/ambush_tutorial_rooms.h"
+#include "setpieces/big_library_set_pieces.h"
+#include "setpieces/eyes_monster_chases.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/room_manager.h"
 #include "interaction/magic_wand_power_manager.h"
@@ -78,11 +78,11 @@ const SetterCase kCases[] = {
              Fill(app, s._roomSevenExitDoor);
          }
          s.SetGameplayManagerRefsForR7();
-         return Pairs{P(s._roomSevenAmbushMonsterObj, m.ambushRooms->_roomSevenAmbushMonsterObj),
-                      P(s._roomSevenManager, m.ambushRooms->_roomSevenManager),
-                      P(s._roomSevenAmbushMonster, m.ambushRooms->_roomSevenAmbushMonster),
-                      P(s._roomSevenTutoCanvasObj, m.ambushRooms->_roomSevenTutoCanvasObj),
-                      P(s._roomSevenExitDoor, m.ambushRooms->_roomSevenExitDoor)};
+         return Pairs{P(s._roomSevenAmbushMonsterObj, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenAmbushMonsterObj),
+                      P(s._roomSevenManager, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenManager),
+                      P(s._roomSevenAmbushMonster, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenAmbushMonster),
+                      P(s._roomSevenTutoCanvasObj, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenTutoCanvasObj),
+                      P(s._roomSevenExitDoor, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSevenExitDoor)};
      }},
     {"R9",
      [](Application& app, GameplayManager& m, bool fill) {
@@ -94,13 +94,13 @@ const SetterCase kCases[] = {
              Fill(app, s._roomNineExitDoor);
          }
          s.SetGameplayManagerRefsForR9();
-         return Pairs{P(s._magicWandTutoCanvasObj, m.ambushRooms->_magicWandTutoCanvasObj),
-                      P(s._roomNineAmbushMonsterObj, m.ambushRooms->_roomNineAmbushMonsterObj),
-                      P(s._roomNineManager, m.ambushRooms->_roomNineManager),
-                      P(s._roomNineAmbushMonster, m.ambushRooms->_roomNineAmbushMonster),
-                      P(s._magicWandPowerManager, m.ambushRooms->_magicWandPowerManager),
-                      P(s._roomEightExitDoor, m.ambushRooms->_roomEightExitDoor),
-                      P(s._roomNineExitDoor, m.ambushRooms->_roomNineExitDoor)};
+         return Pairs{P(s._magicWandTutoCanvasObj, m.ambushRooms.As<AmbushTutorialRooms>()->_magicWandTutoCanvasObj),
+                      P(s._roomNineAmbushMonsterObj, m.ambushRooms.As<AmbushTutorialRooms>()->_roomNineAmbushMonsterObj),
+                      P(s._roomNineManager, m.ambushRooms.As<AmbushTutorialRooms>()->_roomNineManager),
+                      P(s._roomNineAmbushMonster, m.ambushRooms.As<AmbushTutorialRooms>()->_roomNineAmbushMonster),
+                      P(s._magicWandPowerManager, m.ambushRooms.As<AmbushTutorialRooms>()->_magicWandPowerManager),
+                      P(s._roomEightExitDoor, m.ambushRooms.As<AmbushTutorialRooms>()->_roomEightExitDoor),
+                      P(s._roomNineExitDoor, m.ambushRooms.As<AmbushTutorialRooms>()->_roomNineExitDoor)};
      }},
     {"R16",
      [](Application& app, GameplayManager& m, bool fill) {
@@ -111,12 +111,12 @@ const SetterCase kCases[] = {
              Fill(app, s._roomSixteenDoorScript), Fill(app, s._tutoInstructionsUIObj);
          }
          s.SetGameplayManagerRefsForR16();
-         return Pairs{P(s._roomSixteenAmbushMonsterObj, m.ambushRooms->_roomSixteenAmbushMonsterObj),
-                      P(s._roomSixteenManager, m.ambushRooms->_roomSixteenManager),
-                      P(s._roomSixteenAmbushMonster, m.ambushRooms->_roomSixteenAmbushMonster),
-                      P(s._roomFifteenDoorScript, m.ambushRooms->_roomFifteenDoorScript),
-                      P(s._roomSixteenDoorScript, m.ambushRooms->_roomSixteenDoorScript),
-                      P(s._tutoInstructionsUIObj, m.ambushRooms->_tutoInstructionsUIObj)};
+         return Pairs{P(s._roomSixteenAmbushMonsterObj, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSixteenAmbushMonsterObj),
+                      P(s._roomSixteenManager, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSixteenManager),
+                      P(s._roomSixteenAmbushMonster, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSixteenAmbushMonster),
+                      P(s._roomFifteenDoorScript, m.ambushRooms.As<AmbushTutorialRooms>()->_roomFifteenDoorScript),
+                      P(s._roomSixteenDoorScript, m.ambushRooms.As<AmbushTutorialRooms>()->_roomSixteenDoorScript),
+                      P(s._tutoInstructionsUIObj, m.ambushRooms.As<AmbushTutorialRooms>()->_tutoInstructionsUIObj)};
      }},
     {"R37",
      [](Application& app, GameplayManager& m, bool fill) {
@@ -129,15 +129,15 @@ const SetterCase kCases[] = {
              Fill(app, s._r43ColliderObj), Fill(app, s._tempRtLightObj);
          }
          s.SetGameplayManagerRefsForR37();
-         return Pairs{P(s._eyesMonsterAiController, m.chases->_eyesMonsterAiController),
-                      P(s._lookAtMonsterSpawnPointTR, m.chases->_lookAtMonsterSpawnPointTR),
-                      P(s._eyesMonsterSpawnVfx, m.chases->_eyesMonsterSpawnVfx),
-                      P(s._monsterIntoVCamObj, m.chases->_monsterIntoVCamObj),
-                      P(s._room36ExitDoor, m.chases->_room36ExitDoor),
-                      P(s._room37ExitDoor, m.chases->_room37ExitDoor),
-                      P(s._room42ExitDoor, m.chases->_room42ExitDoor),
-                      P(s._r43ColliderObj, m.chases->_r43ColliderObj),
-                      P(s._tempRtLightObj, m.chases->_tempRtLightObj)};
+         return Pairs{P(s._eyesMonsterAiController, m.chases.As<EyesMonsterChases>()->_eyesMonsterAiController),
+                      P(s._lookAtMonsterSpawnPointTR, m.chases.As<EyesMonsterChases>()->_lookAtMonsterSpawnPointTR),
+                      P(s._eyesMonsterSpawnVfx, m.chases.As<EyesMonsterChases>()->_eyesMonsterSpawnVfx),
+                      P(s._monsterIntoVCamObj, m.chases.As<EyesMonsterChases>()->_monsterIntoVCamObj),
+                      P(s._room36ExitDoor, m.chases.As<EyesMonsterChases>()->_room36ExitDoor),
+                      P(s._room37ExitDoor, m.chases.As<EyesMonsterChases>()->_room37ExitDoor),
+                      P(s._room42ExitDoor, m.chases.As<EyesMonsterChases>()->_room42ExitDoor),
+                      P(s._r43ColliderObj, m.chases.As<EyesMonsterChases>()->_r43ColliderObj),
+                      P(s._tempRtLightObj, m.chases.As<EyesMonsterChases>()->_tempRtLightObj)};
      }},
     {"R51",
      [](Application& app, GameplayManager& m, bool fill) {
@@ -159,17 +159,17 @@ const SetterCase kCases[] = {
                  pairs.emplace_back(i < given.size() ? given[i].Get() : nullptr,
                                     i < held.size() ? held[i].Get() : nullptr);
          };
-         lists(s._cubePrefabsToRandomize, m.library->_cubePrefabsToRandomize);
-         lists(s._randomKeyCubesPositionsTRs, m.library->_randomKeyCubesPositionsTRs);
-         const std::vector<engine::AudioClip>& heldClips = m.library->_moodSfxClips;
+         lists(s._cubePrefabsToRandomize, m.library.As<BigLibrarySetPieces>()->_cubePrefabsToRandomize);
+         lists(s._randomKeyCubesPositionsTRs, m.library.As<BigLibrarySetPieces>()->_randomKeyCubesPositionsTRs);
+         const std::vector<engine::AudioClip>& heldClips = m.library.As<BigLibrarySetPieces>()->_moodSfxClips;
          const bool clipsHeld = !heldClips.empty() && heldClips == s._moodSfxClips;
          pairs.emplace_back(s._moodSfxClips.empty() ? nullptr : &s, clipsHeld ? &s : nullptr);
-         for (const auto& p : {P(s._faceMonsterViewVCamObj, m.library->_faceMonsterViewVCamObj),
-                               P(s._faceMonsterAiController, m.library->_faceMonsterAiController),
-                               P(s._keyCubeVCamObj, m.library->_keyCubeVCamObj),
-                               P(s._cubesPanelVCamObj, m.library->_cubesPanelVCamObj),
-                               P(s._libraryBgMusicSfxPlayer, m.library->_libraryBgMusicSfxPlayer),
-                               P(s._keyCubesPanelTutoObj, m.library->_keyCubesPanelTutoObj)})
+         for (const auto& p : {P(s._faceMonsterViewVCamObj, m.library.As<BigLibrarySetPieces>()->_faceMonsterViewVCamObj),
+                               P(s._faceMonsterAiController, m.library.As<BigLibrarySetPieces>()->_faceMonsterAiController),
+                               P(s._keyCubeVCamObj, m.library.As<BigLibrarySetPieces>()->_keyCubeVCamObj),
+                               P(s._cubesPanelVCamObj, m.library.As<BigLibrarySetPieces>()->_cubesPanelVCamObj),
+                               P(s._libraryBgMusicSfxPlayer, m.library.As<BigLibrarySetPieces>()->_libraryBgMusicSfxPlayer),
+                               P(s._keyCubesPanelTutoObj, m.library.As<BigLibrarySetPieces>()->_keyCubesPanelTutoObj)})
              pairs.push_back(p);
          return pairs;
      }},
@@ -184,15 +184,15 @@ const SetterCase kCases[] = {
              Fill(app, s._r93ColliderObj), Fill(app, s._tempR87RtLightObj);
          }
          s.SetGameplayManagerRefsForR87();
-         return Pairs{P(s._eyesMonsterAiTwoController, m.chases->_eyesMonsterAiTwoController),
-                      P(s._lookAtMonsterTwoSpawnPointTR, m.chases->_lookAtMonsterTwoSpawnPointTR),
-                      P(s._eyesMonsterTwoSpawnVfx, m.chases->_eyesMonsterTwoSpawnVfx),
-                      P(s._monsterTwoIntoVCamObj, m.chases->_monsterTwoIntoVCamObj),
-                      P(s._room86ExitDoor, m.chases->_room86ExitDoor),
-                      P(s._room87ExitDoor, m.chases->_room87ExitDoor),
-                      P(s._room92ExitDoor, m.chases->_room92ExitDoor),
-                      P(s._r93ColliderObj, m.chases->_r93ColliderObj),
-                      P(s._tempR87RtLightObj, m.chases->_tempR87RtLightObj)};
+         return Pairs{P(s._eyesMonsterAiTwoController, m.chases.As<EyesMonsterChases>()->_eyesMonsterAiTwoController),
+                      P(s._lookAtMonsterTwoSpawnPointTR, m.chases.As<EyesMonsterChases>()->_lookAtMonsterTwoSpawnPointTR),
+                      P(s._eyesMonsterTwoSpawnVfx, m.chases.As<EyesMonsterChases>()->_eyesMonsterTwoSpawnVfx),
+                      P(s._monsterTwoIntoVCamObj, m.chases.As<EyesMonsterChases>()->_monsterTwoIntoVCamObj),
+                      P(s._room86ExitDoor, m.chases.As<EyesMonsterChases>()->_room86ExitDoor),
+                      P(s._room87ExitDoor, m.chases.As<EyesMonsterChases>()->_room87ExitDoor),
+                      P(s._room92ExitDoor, m.chases.As<EyesMonsterChases>()->_room92ExitDoor),
+                      P(s._r93ColliderObj, m.chases.As<EyesMonsterChases>()->_r93ColliderObj),
+                      P(s._tempR87RtLightObj, m.chases.As<EyesMonsterChases>()->_tempR87RtLightObj)};
      }},
 };
 

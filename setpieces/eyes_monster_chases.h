@@ -3,6 +3,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/time/routine.h"
+#include "gameplay/chase_set_pieces.h"
 #include "gameplay/eyes_monster_chase_refs.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class RotatingDoor;
 // the floor behind a shut door, runs at the player through six rooms, and sinks back when the
 // player reaches the end of the run. It stands beside the run manager, which forwards the scene
 // events; isRoom36 is true for the first chase, false for the second.
-class EyesMonsterChases : public engine::Component {
+class EyesMonsterChases : public engine::Component, public ChaseSetPieces {
 public:
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<GameplayManager> run;  // the player, the touch interface and the music
@@ -45,17 +46,17 @@ public:
     engine::Ref<engine::GameObject> _tempR87RtLightObj;
 
     // The chases' objects wait hidden until their scene events.
-    void HideChaseObjectsAtStart();
+    void HideChaseObjectsAtStart() override;
 
-    void OnStartEyesMonsterChase(bool isRoom36);
+    void OnStartEyesMonsterChase(bool isRoom36) override;
     // Ends the chase once, if it runs.
-    void CheckPlayerFinishedEyeMonsterChase(bool isRoom36);
+    void CheckPlayerFinishedEyeMonsterChase(bool isRoom36) override;
     // Ends the chase without any test.
-    void PlayerFinishedEyesMonsterChase(bool isRoom36);
-    void SetRoom37Refs(const EyesMonsterChaseRefs& refs);
-    void SetRoom87Refs(const EyesMonsterChaseRefs& refs);
-    void StartFirstEyesMonsterChase();
-    void StartSecondEyesMonsterChase();
+    void PlayerFinishedEyesMonsterChase(bool isRoom36) override;
+    void SetRoom37Refs(const EyesMonsterChaseRefs& refs) override;
+    void SetRoom87Refs(const EyesMonsterChaseRefs& refs) override;
+    void StartFirstEyesMonsterChase() override;
+    void StartSecondEyesMonsterChase() override;
     engine::Routine StartEyesMonsterChaseRoutine(bool isRoom36);
     engine::Routine EndEyesMonsterChaseRoutine(bool isRoom36);
     bool ChaseRunning(bool isRoom36) const { return isRoom36 ? chaseOneRunning : chaseTwoRunning; }

@@ -6,6 +6,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/time/routine.h"
+#include "gameplay/library_set_pieces.h"
 
 namespace engine {
 class AudioSource;
@@ -24,7 +25,7 @@ class PlayerMoveController;
 // introduces the face monster, the mood music that plays while the monster patrols, and the end
 // of the challenge when the exit panel is solved. It stands beside the run manager, which
 // forwards the scene events, the monster's calls and the room's wiring.
-class BigLibrarySetPieces : public engine::Component {
+class BigLibrarySetPieces : public engine::Component, public LibrarySetPieces {
 public:
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<GameplayManager> run;  // the player, the touch interface and the music
@@ -45,7 +46,7 @@ public:
     static constexpr float kLibraryTourSeconds = 21.0f;  // the camera tour, to the player's release
 
     // The set pieces wait hidden until the player comes in.
-    void HideLibrarySetPiecesAtStart();
+    void HideLibrarySetPiecesAtStart() override;
 
     void SetRoom51Refs(std::vector<engine::Ref<engine::GameObject>> cubePrefabsToRandomize,
                        std::vector<engine::Ref<engine::Transform>> randomKeyCubesPositionsTRs,
@@ -55,15 +56,15 @@ public:
                        engine::Ref<engine::GameObject> cubesPanelVCamObj,
                        engine::Ref<engine::AudioSource> libraryBgMusicSfxPlayer,
                        std::vector<engine::AudioClip> moodSfxClips,
-                       engine::Ref<engine::GameObject> keyCubesPanelTutoObj);
+                       engine::Ref<engine::GameObject> keyCubesPanelTutoObj) override;
     // With fewer spots than cubes, the cubes beyond the spots stay where they are.
-    void RandomizeKeyCubesInBigLibrary();
-    void IntroduceFaceMonster();
+    void RandomizeKeyCubesInBigLibrary() override;
+    void IntroduceFaceMonster() override;
     // The 21 s camera tour: the exit panel, the monster, the closets; then the player is free.
     engine::Routine FaceMonsterIntroRoutine();
-    void ControlLibraryBgMusicSfx(bool on);
+    void ControlLibraryBgMusicSfx(bool on) override;
     engine::Routine LibraryMoodMusicRoutine();
-    void OnPlayerFinishedBigLibraryChallenge();
+    void OnPlayerFinishedBigLibraryChallenge() override;
 
 private:
     MobileRigBtnsRefs* Rig() const;

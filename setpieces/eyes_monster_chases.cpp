@@ -1,4 +1,4 @@
-#include "gameplay/eyes_monster_chases.h"
+#include "setpieces/eyes_monster_chases.h"
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/time/routine.h"
+#include "gameplay/ambush_lessons.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ class RotatingDoor;
 // lesson flickers the corridor lights while the monster waits, then lets it rush and opens the
 // way on. It stands beside the run manager, which forwards the scene events and the rooms'
 // wiring.
-class AmbushTutorialRooms : public engine::Component {
+class AmbushTutorialRooms : public engine::Component, public AmbushLessons {
 public:
     // --- Scene values ----------------------------------------------------------------------------
     engine::Ref<GameplayManager> run;  // the player, the touch interface and the wand's flag
@@ -49,26 +50,26 @@ public:
     std::function<void()> FindInvokable(std::string_view methodName) override;
 
     // The lessons' objects wait hidden until their scene events.
-    void HideLessonObjectsAtStart();
+    void HideLessonObjectsAtStart() override;
 
-    void TriggerRoomSevenTutoStepOne();
-    void TriggerRoomSevenTutoStepTwo();
-    void TriggerRoomNineTutoStepOne();
+    void TriggerRoomSevenTutoStepOne() override;
+    void TriggerRoomSevenTutoStepTwo() override;
+    void TriggerRoomNineTutoStepOne() override;
     // Once per scene life: from the wand's first use or 7.5 s after step one, whichever is first.
-    void TriggerRoomNineTutoStepTwo();
-    void TriggerRoomSixteenTutoStepOne();
+    void TriggerRoomNineTutoStepTwo() override;
+    void TriggerRoomSixteenTutoStepOne() override;
     void SetRoom7Refs(engine::Ref<engine::GameObject> monsterObj, engine::Ref<RoomManager> room,
                       engine::Ref<AmbushMonsterController> monster,
-                      engine::Ref<engine::GameObject> tutoCanvas, engine::Ref<RotatingDoor> exitDoor);
+                      engine::Ref<engine::GameObject> tutoCanvas, engine::Ref<RotatingDoor> exitDoor) override;
     void SetRoom9Refs(engine::Ref<engine::GameObject> wandTutoCanvas,
                       engine::Ref<engine::GameObject> monsterObj, engine::Ref<RoomManager> room,
                       engine::Ref<AmbushMonsterController> monster,
                       engine::Ref<MagicWandPowerManager> wand, engine::Ref<RotatingDoor> room8Exit,
-                      engine::Ref<RotatingDoor> room9Exit);
+                      engine::Ref<RotatingDoor> room9Exit) override;
     void SetRoom16Refs(engine::Ref<engine::GameObject> monsterObj, engine::Ref<RoomManager> room,
                        engine::Ref<AmbushMonsterController> monster,
                        engine::Ref<RotatingDoor> room15Door, engine::Ref<RotatingDoor> room16Door,
-                       engine::Ref<engine::GameObject> instructions);
+                       engine::Ref<engine::GameObject> instructions) override;
     bool RoomNineStepTwoDone() const { return roomNineStepTwoDone; }
     engine::RoutineHandle TutorialRoutine() const { return tutorialRoutine; }
 

@@ -1,4 +1,4 @@
-#include "gameplay/ambush_tutorial_rooms.h"
+#include "setpieces/ambush_tutorial_rooms.h"
 
 #include "engine/files/preferences.h"
 #include "engine/maths/random.h"

@@ -1,4 +1,4 @@
-#include "gameplay/big_library_set_pieces.h"
+#include "setpieces/big_library_set_pieces.h"
 
 #include <string>
 
