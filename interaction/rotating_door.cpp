@@ -9,7 +9,7 @@
 #include "engine/time/invoke_table.h"
 #include "engine/time/tween_manager.h"
 #include "gameplay/room_manager.h"
-#include "ui/tuto_tips_ui_manager.h"
+#include "interaction/tip_panel.h"
 
 namespace wendrimar {
 
@@ -168,7 +168,7 @@ engine::Tween RotatingDoor::LaunchSwing(engine::Vector3 targetRotation) {
 
 void RotatingDoor::ShowTipPanel() {
     // A scene without the tips pop-up just swings the door.
-    if (TutoTipsUIManager* tips = TutoTipsUIManager::Instance(App())) tips->ShowTipPanelForAWhile(kTipDuration);
+    if (TipPanel* tips = TipPanel::Instance(App())) tips->ShowTipPanelForAWhile(kTipDuration);
 }
 
 std::string RotatingDoor::TraceName() const {

@@ -17,6 +17,7 @@ TutoTipsUIManager* TutoTipsUIManager::Instance(engine::Application& app) {
 
 void TutoTipsUIManager::Awake() {
     engine::RegisterInstance(*this, engine::InstancePolicy::kFirstStays);
+    engine::RegisterInstance<TipPanel>(*this, engine::InstancePolicy::kFirstStays);
 }
 
 void TutoTipsUIManager::Start() {

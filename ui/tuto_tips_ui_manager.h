@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/component.h"
 #include "engine/objects/ref.h"
 #include "engine/time/routine.h"
+#include "interaction/tip_panel.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +20,7 @@ namespace wendrimar {
 // The tip pop-up of the first rooms: a random tip from the scene's list, shown for a while with
 // the game paused and a bar filling up over that time; when it closes, the rating prompts get a
 // chance to ask for a rating. Rotating doors set to show tips call it each time they are used.
-class TutoTipsUIManager : public engine::Component {
+class TutoTipsUIManager : public TipPanel {
 public:
     static constexpr int kShownSortingOrder = 1499;
     static constexpr int kHiddenSortingOrder = 0;
@@ -44,7 +44,7 @@ public:
     void Start() override;
 
     // Shows a tip for `delay` seconds of real time, the game paused meanwhile.
-    void ShowTipPanelForAWhile(float delay);
+    void ShowTipPanelForAWhile(float delay) override;
     void ControlTipsPanelState(bool on);
 
 private:

@@ -239,6 +239,7 @@ struct NavMesh::Detour {
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     int polygons = 0;
+    int searchNodes = 0;
     float bmin[3] = {0, 0, 0};
     float bmax[3] = {0, 0, 0};
     // Search buffers, sized once: a corridor never holds a polygon twice.
@@ -460,12 +461,9 @@ NavMeshResult NavMesh::Assemble(const NavMeshSettings& settings, std::uint64_t h
         d.bmax[a] += settings.cellSize;
     }
     d.polygons = static_cast<int>(totalPolys);  // at most 2^22, by the check above
-    d.query = dtAllocNavMeshQuery();
     // One search node per polygon is enough for any path; Detour caps the pool at 65535.
     const int nodes = static_cast<int>(std::clamp<std::int64_t>(totalPolys + 16, 256, 65535));
-    if (!d.query || dtStatusFailed(d.query->init(d.mesh, nodes))) {
-        return fail("out of memory for navigation queries");
-    }
+    if (!navMesh.SetSearchNodeLimit(nodes)) return fail("out of memory for navigation queries");
     d.corridor.resize(static_cast<std::size_t>(totalPolys));
     d.found.resize(static_cast<std::size_t>(totalPolys));
     d.climb = settings.maxClimb;
@@ -493,6 +491,7 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end) {
         d.query->findPath(startRef, endRef, startPoint, endPoint, &d.filter, d.corridor.data(),
                           &count, static_cast<int>(d.corridor.size()));
     if (dtStatusFailed(found) || count <= 0) return path;
+    const bool outOfNodes = dtStatusDetail(found, DT_OUT_OF_NODES);
     const bool reached = d.corridor[static_cast<std::size_t>(count) - 1] == endRef;
     if (!reached) {
         // Stop at the point of the last reachable polygon nearest to the target.
@@ -517,8 +516,29 @@ NavPath NavMesh::FindPath(Vector3 start, Vector3 end) {
         path.corners.push_back(d.ToFloor(&d.straight[static_cast<std::size_t>(i) * 3]));
     }
     path.status = reached && endOnFloor ? NavPathStatus::Complete : NavPathStatus::Partial;
+    path.outOfNodes = outOfNodes;
     return path;
 }
+
+bool NavMesh::SetSearchNodeLimit(int nodes) {
+    if (!detour_) return false;
+    Detour& d = *detour_;
+    // Detour hashes the pool by a quarter of its size, which must not round down to none.
+    nodes = std::clamp(nodes, 4, 65535);
+    // Detour keeps a larger node pool when asked for a smaller one, so a new limit takes a
+    // new query object.
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    if (!query || dtStatusFailed(query->init(d.mesh, nodes))) {
+        if (query) dtFreeNavMeshQuery(query);
+        return false;
+    }
+    if (d.query) dtFreeNavMeshQuery(d.query);
+    d.query = query;
+    d.searchNodes = nodes;
+    return true;
+}
+
+int NavMesh::SearchNodeLimit() const { return detour_ ? detour_->searchNodes : 0; }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float maxDistance) {
     if (!detour_ || !Finite(point) || !(maxDistance >= 0.0f)) return std::nullopt;

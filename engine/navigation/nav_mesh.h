@@ -25,6 +25,10 @@ enum class NavPathStatus {
 struct NavPath {
     NavPathStatus status = NavPathStatus::Invalid;
     std::vector<Vector3> corners;
+    // The search ran out of nodes before it was done: a Partial path then says only that the
+    // search stopped early, not that the target cannot be reached, and even a Complete one may
+    // not be the shortest.
+    bool outOfNodes = false;
 };
 
 struct NavMeshResult;
@@ -61,6 +65,12 @@ public:
     // judged closest to the target (by its edge midpoints), at that polygon's point nearest the
     // target: near the target, though not always the nearest reachable point of all.
     NavPath FindPath(Vector3 start, Vector3 end);
+    // How many polygons one search may visit. By default a search can visit every polygon
+    // (with a floor of 256 and Detour's ceiling of 65535), so it never runs out of nodes on its
+    // own mesh; a smaller limit bounds the work of a search. Clamped to 4..65535; false (the
+    // limit unchanged) when Detour cannot get the memory.
+    bool SetSearchNodeLimit(int nodes);
+    int SearchNodeLimit() const;
     // The point of the floor nearest to `point`, if one lies within maxDistance of it.
     std::optional<Vector3> SamplePosition(Vector3 point, float maxDistance);
     // Length of the polyline through the corners (0 for fewer than two).

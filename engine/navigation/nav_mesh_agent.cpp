@@ -67,6 +67,7 @@ void NavMeshAgent::ResetPath() {
     corners_.clear();
     next_ = 0;
     status_ = NavPathStatus::Invalid;
+    outOfNodes_ = false;
     velocity_ = Vector3::zero();
 }
 
@@ -118,6 +119,7 @@ bool NavMeshAgent::Plan() {
     corners_.clear();
     next_ = 0;
     status_ = NavPathStatus::Invalid;
+    outOfNodes_ = false;
     if (!hasDestination_) return false;
     if (NavMesh* mesh = navigation.mesh()) {
         NavPath path = mesh->FindPath(from, destination_);
@@ -129,6 +131,7 @@ bool NavMeshAgent::Plan() {
             return false;
         }
         status_ = path.status;
+        outOfNodes_ = path.outOfNodes;
         corners_ = std::move(path.corners);
     } else {
         status_ = NavPathStatus::Complete;

@@ -62,6 +62,9 @@ public:
 
     bool hasPath() const { return !corners_.empty(); }
     NavPathStatus pathStatus() const { return status_; }
+    // The search for the current path ran out of nodes: a Partial path may stop short of a
+    // target that can be reached.
+    bool pathSearchOutOfNodes() const { return outOfNodes_; }
     const std::vector<Vector3>& pathCorners() const { return corners_; }
     // Along the path from where the agent is to its end; infinity without a path.
     float remainingDistance() const;
@@ -83,6 +86,7 @@ private:
     bool hasDestination_ = false;
 
     NavPathStatus status_ = NavPathStatus::Invalid;
+    bool outOfNodes_ = false;
     std::vector<Vector3> corners_;
     std::size_t next_ = 0;  // the corner walked towards
     Vector3 onPath_;        // where the agent is along the path

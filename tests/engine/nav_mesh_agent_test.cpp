@@ -244,6 +244,27 @@ TEST_F(NavMeshAgentTest, AnUnreachableTargetReportsOnlyTheEndOfThePath) {
     EXPECT_EQ(destinationReports, 0);
 }
 
+// The agent passes on why a path is Partial: out of search nodes, or the target truly
+// unreachable; a path planned afresh on enough nodes forgets the earlier shortfall.
+TEST_F(NavMeshAgentTest, APathCutShortByTheSearchSaysSo) {
+    const Vector3 otherRoom{14, 0, 2};
+    agent->SetDestination({21.5f, 0, 4});  // the island: unreachable whatever the search
+    EXPECT_EQ(agent->pathStatus(), NavPathStatus::Partial);
+    EXPECT_FALSE(agent->pathSearchOutOfNodes());
+
+    NavMesh& mesh = *app.navigation().mesh();
+    const int limit = mesh.SearchNodeLimit();
+    ASSERT_TRUE(mesh.SetSearchNodeLimit(4));
+    agent->SetDestination(otherRoom);
+    EXPECT_EQ(agent->pathStatus(), NavPathStatus::Partial);
+    EXPECT_TRUE(agent->pathSearchOutOfNodes());
+
+    ASSERT_TRUE(mesh.SetSearchNodeLimit(limit));
+    agent->SetDestination(otherRoom);
+    EXPECT_EQ(agent->pathStatus(), NavPathStatus::Complete);
+    EXPECT_FALSE(agent->pathSearchOutOfNodes());
+}
+
 TEST_F(NavMeshAgentTest, OffTheMeshThereIsNoPathAndOneWarning) {
     AddAgent({2, 0, -10});
     EXPECT_FALSE(agent->SetDestination({14, 0, 2}));

@@ -135,6 +135,39 @@ TEST_P(NavMeshTest, TargetInSealedHallGivesPartialPathToTheNearestReachablePoint
     EXPECT_LT(last.z, 8.0f - 0.3f + 0.05f);
 }
 
+// Only a search that stopped early says so: an unreachable target with room to search is
+// plainly unreachable, and a limit too small for the way from room to room leaves a Partial path
+// that says it ran out of nodes. Raising the limit again finds the whole way.
+TEST_P(NavMeshTest, SearchThatRunsOutOfNodesSaysSo) {
+    const int defaultLimit = mesh().SearchNodeLimit();
+    EXPECT_GE(defaultLimit, mesh().PolygonCount());
+    struct Case {
+        const char* what;
+        int limit;  // 0: the default
+        Vector3 end;
+        NavPathStatus status;
+        bool outOfNodes;
+    };
+    const Case cases[] = {
+        {"room to room", 0, {14, 0, 1}, NavPathStatus::Complete, false},
+        {"into the sealed hall", 0, {4, 0, 12}, NavPathStatus::Partial, false},
+        {"room to room on four nodes", 4, {14, 0, 1}, NavPathStatus::Partial, true},
+        {"a limit below Detour's least pool", 1, {14, 0, 1}, NavPathStatus::Partial, true},
+        {"room to room again", defaultLimit, {14, 0, 1}, NavPathStatus::Complete, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.limit > 0) {
+            ASSERT_TRUE(mesh().SetSearchNodeLimit(c.limit));
+            EXPECT_EQ(mesh().SearchNodeLimit(), std::max(c.limit, 4));
+        }
+        const NavPath path = mesh().FindPath({2, 0, 1}, c.end);
+        EXPECT_EQ(path.status, c.status);
+        EXPECT_EQ(path.outOfNodes, c.outOfNodes);
+        EXPECT_FALSE(path.corners.empty());
+    }
+}
+
 TEST_P(NavMeshTest, TargetsOffTheFloor) {
     struct Case {
         const char* what;
