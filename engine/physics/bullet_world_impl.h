@@ -54,6 +54,7 @@ struct Pose {
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's own, which stays its own for life
     Ref<Collider> ref;
     std::uint64_t order = 0;  // when it joined, for a stable order of results and events
     std::size_t slot = 0;     // its place in Impl::colliders, for removal in constant time

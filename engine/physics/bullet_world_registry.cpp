@@ -101,6 +101,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
     auto owned = std::make_unique<ColliderEntry>();
     ColliderEntry& e = *owned;
     e.collider = &c;
+    e.transform = &c.transform();
     e.ref = Ref<Collider>(c);
     e.order = nextOrder++;
     c.entry_ = &e;

@@ -60,11 +60,11 @@ void PhysicsWorld::Impl::PushPoses(float dt, bool stepping) {
 }
 
 bool PhysicsWorld::Impl::PoseUnchanged(const ColliderEntry& e) {
-    return e.collider->transform().poseVersion() == e.poseVersion;
+    return e.transform->poseVersion() == e.poseVersion;
 }
 
 void PhysicsWorld::Impl::RecordPoseVersion(ColliderEntry& e) {
-    e.poseVersion = e.collider->transform().poseVersion();
+    e.poseVersion = e.transform->poseVersion();
 }
 
 void PhysicsWorld::Impl::PlaceOwnObject(ColliderEntry& e, bool force) {
