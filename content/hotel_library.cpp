@@ -268,7 +268,7 @@ void HotelLibrary::Build(Application& app, RoomManager& room, const RoomPlacemen
     for (std::size_t i = 0; i < kClosets.size(); ++i)
         closets.emplace_back(BuildCloset(app, root, placed, static_cast<int>(i + 1), kClosets[i]));
 
-    RotatingDoor* exit = room.RoomExitDoor().Get();
+    RotatingDoor* exit = room.RoomExitDoor().As<RotatingDoor>();
     Panel(app, root, placed.At(kPanelAt[0], 1.3f, kPanelAt[1]), placed.yaw(), exit);
     Child(app, root, "Panel Approach", placed.At(kPanelAt[0], 0, kPanelAt[1] - 0.9f));
     if (exit != nullptr) {

@@ -49,7 +49,7 @@ struct RoomAt {
     Transform* root() const { return &manager.transform(); }
     float w() const { return place.plan.width; }
     float d() const { return place.plan.depth; }
-    RotatingDoor* exitDoor() const { return manager.RoomExitDoor().Get(); }
+    RotatingDoor* exitDoor() const { return manager.RoomExitDoor().As<RotatingDoor>(); }
 };
 
 RoomAt Room(const HotelMonsters::Hotel& hotel, int number) {

@@ -117,7 +117,7 @@ void PlaceRoom(Application& app, GameplayManager& manager, RoomManager& roomMana
         WorldItemTemplates::Shelf(app, room, "Coin Shelf", at, f.inward(-1), true);
         Spot(app, room, "Coin Shelf", at + f.inward(-1) * kShelfReach);
     }
-    RotatingDoor* exitDoor = roomManager.RoomExitDoor().Get();
+    RotatingDoor* exitDoor = roomManager.RoomExitDoor().As<RotatingDoor>();
     if (!items.keyId.empty()) {
         const Vector3 at = f.At(hw - 0.25f, 0.0f, shelfV);
         TranslatingDoor& drawer =

@@ -105,7 +105,7 @@ void BuildTips(Application& app, const HotelWiring::Hotel& hotel) {
     tips._tipsList = kTips;
 
     for (int number : HotelWiring::kTipDoorRooms)
-        if (RotatingDoor* door = Room(hotel, number).manager.RoomExitDoor().Get())
+        if (RotatingDoor* door = Room(hotel, number).manager.RoomExitDoor().As<RotatingDoor>())
             door->_showTipUiOnDoorOpen = true;
 }
 

@@ -24,9 +24,6 @@
 #include "gameplay/player_move_controller.h"
 #include "gameplay/room_manager.h"
 #include "gameplay/run_progress.h"
-#include "interaction/pickable_flashlight.h"
-#include "interaction/pickable_lighter.h"
-#include "interaction/rotating_door.h"
 #include "shared/mobile_rig_btns_refs.h"
 #include "shared/stored_counter.h"
 
@@ -159,9 +156,9 @@ void GameplayManager::WireTouchButtons() {
 
 void GameplayManager::RestartPickablesFromScratch() {
     for (const auto& flashlight : _allGameFlashlights)
-        if (PickableFlashlight* pickup = flashlight.Get()) pickup->OnPlayerStartingOverFromScratch();
+        if (StartingOverListener* pickup = flashlight.Get()) pickup->OnPlayerStartingOverFromScratch();
     for (const auto& lighter : _allGameLighters)
-        if (PickableLighter* pickup = lighter.Get()) pickup->OnPlayerStartingOverFromScratch();
+        if (StartingOverListener* pickup = lighter.Get()) pickup->OnPlayerStartingOverFromScratch();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -180,7 +177,7 @@ void GameplayManager::ShowRoom(int roomNumber) {
 void GameplayManager::LockExitDoorOf(int roomNumber) {
     RoomManager* room = RoomOf(roomNumber);
     if (room == nullptr) return;
-    if (RotatingDoor* door = room->RoomExitDoor().Get()) door->SetDoorIsLocked(true);
+    if (ExitDoor* door = room->RoomExitDoor().Get()) door->SetDoorIsLocked(true);
 }
 
 // The two rooms behind a restart point are shown too, with the door out of the nearer one locked

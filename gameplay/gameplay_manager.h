@@ -9,10 +9,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/maths/vector3.h"
 #include "engine/objects/component.h"
+#include "engine/objects/interface_ref.h"
 #include "engine/objects/ref.h"
 #include "engine/objects/transform.h"
 #include "gameplay/eyes_monster_chase_refs.h"
 #include "gameplay/progress_save_data.h"
+#include "gameplay/starting_over_listener.h"
 
 namespace engine {
 class Application;
@@ -38,8 +40,6 @@ class MagicWandPowerManager;
 class MusicAndHorrorEffects;
 class RunProgress;
 class MobileRigBtnsRefs;
-class PickableFlashlight;
-class PickableLighter;
 class PlayerMoveController;
 class RoomManager;
 class RotatingDoor;
@@ -85,8 +85,8 @@ public:
     engine::Ref<engine::Button> _reviveAdsBtn;
     // Element i is room i + 1.
     std::vector<engine::Ref<RoomManager>> _allRoomsManagers;
-    std::vector<engine::Ref<PickableFlashlight>> _allGameFlashlights;
-    std::vector<engine::Ref<PickableLighter>> _allGameLighters;
+    std::vector<engine::InterfaceRef<StartingOverListener>> _allGameFlashlights;
+    std::vector<engine::InterfaceRef<StartingOverListener>> _allGameLighters;
 
     // --- Run state -------------------------------------------------------------------------------
     engine::Ref<engine::Transform> playerTR;  // taken from the player controller at start

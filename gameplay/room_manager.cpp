@@ -10,7 +10,6 @@
 #include "engine/time/invoke_table.h"
 #include "gameplay/gameplay_manager.h"
 #include "gameplay/player_move_controller.h"
-#include "interaction/rotating_door.h"
 #include "sdk/sdk_services.h"
 
 namespace wendrimar {
@@ -107,8 +106,8 @@ void RoomManager::StreamRoomsAround() {
     RoomManager* back2 = back1 ? back1->_previousRoomManager.Get() : nullptr;
     RoomManager* back3 = back2 ? back2->_previousRoomManager.Get() : nullptr;
     if (back3 != nullptr) {
-        RotatingDoor* door = back2->_roomExitDoor.Get();
-        if (door != nullptr && door->gameObject().activeInHierarchy()) {
+        ExitDoor* door = back2->_roomExitDoor.Get();
+        if (door != nullptr && back2->_roomExitDoor.component()->gameObject().activeInHierarchy()) {
             door->MuteSfxPlayerVolume();
             door->ForceCloseRoomExitDoor();
         }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/objects/component.h"
+#include "engine/objects/interface_ref.h"
 #include "engine/objects/ref.h"
+#include "gameplay/exit_door.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -16,8 +18,6 @@ class Light;
 }  // namespace engine
 
 namespace wendrimar {
-
-class RotatingDoor;
 
 // One numbered hotel room, on the object whose trigger volume covers the room. The rooms form a
 // chain through their previous and next rooms. When the player walks in, the room tells the run
@@ -37,7 +37,7 @@ public:
     int _roomNumber = 1;
     engine::Ref<RoomManager> _previousRoomManager;  // none for the first room
     engine::Ref<RoomManager> _nextRoomManager;      // none for the last room
-    engine::Ref<RotatingDoor> _roomExitDoor;        // the door into the next room
+    engine::InterfaceRef<ExitDoor> _roomExitDoor;   // the door into the next room
     std::vector<engine::Ref<engine::Light>> _allRoomRealtimeLights;
     std::string _playerTag = "Player";
     bool _savePlayerProgress = true;
@@ -48,7 +48,7 @@ public:
 
     int RoomNumber() const { return _roomNumber; }
     engine::Ref<RoomManager> PreviousRoomManager() const { return _previousRoomManager; }
-    engine::Ref<RotatingDoor> RoomExitDoor() const { return _roomExitDoor; }
+    engine::InterfaceRef<ExitDoor> RoomExitDoor() const { return _roomExitDoor; }
     bool IsPlayerInsideRoom() const { return _isPlayerInsideRoom; }
     // What this scene load has already done for the room.
     bool StreamingDone() const { return streamingDone; }

@@ -4,6 +4,7 @@
 
 #include "engine/objects/event.h"
 #include "engine/objects/ref.h"
+#include "gameplay/starting_over_listener.h"
 #include "interaction/pickable_item.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class GameplayManager;
 // A flashlight or a lighter lying in a room. Taking one is remembered in the preferences under
 // the pick-up's own id, so that it stays gone when the scene is loaded again (a death, a
 // checkpoint), until the run starts over from scratch.
-class PickableLight : public PickableItem {
+class PickableLight : public PickableItem, public StartingOverListener {
 public:
     // Scene values.
     std::string _itemUniqueID;  // the preference key that marks it taken
@@ -28,7 +29,7 @@ public:
     void InteractWithObject() override;
 
     // The run starts from scratch: forget that this one was taken and show it again.
-    void OnPlayerStartingOverFromScratch();
+    void OnPlayerStartingOverFromScratch() override;
     // Gives the pick-up a fresh id: the kind's word and three random numbers from 0 to 9998
     // ("Flashlight1740329999"). Made once, when the pick-up is placed; a run never calls it.
     void GenerateItemUniqueID();

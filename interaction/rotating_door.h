@@ -11,6 +11,7 @@
 #include "engine/objects/ref.h"
 #include "engine/time/routine.h"
 #include "engine/time/tween.h"
+#include "gameplay/exit_door.h"
 #include "interaction/simple_interactable.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ namespace wendrimar {
 //
 // While the leaf swings the door is untagged, so the look ray ignores it; the open flag changes
 // only when a swing ends.
-class RotatingDoor : public SimpleInteractable {
+class RotatingDoor : public SimpleInteractable, public ExitDoor {
 public:
     static constexpr const char* kOpenPrompt = "Open The Door";
     static constexpr const char* kClosePrompt = "Close The Door";
@@ -56,7 +57,7 @@ public:
     bool _showTipUiOnDoorOpen = false;
 
     bool DoorIsLocked() const { return _doorIsLocked; }
-    void SetDoorIsLocked(bool locked) { _doorIsLocked = locked; }
+    void SetDoorIsLocked(bool locked) override { _doorIsLocked = locked; }
     bool DoorIsOpen() const { return _doorIsOpen; }
     // True while a swing is under way.
     bool IsSwinging() const { return swingTween.IsActive(); }
@@ -77,12 +78,12 @@ public:
     void UnlockAndOpenTheDoor();
 
     // Shuts the door and leaves it unusable for the rest of the scene.
-    void ForceCloseRoomExitDoor();
+    void ForceCloseRoomExitDoor() override;
     // The same, with the leaf's colliders off for the first second so that the closing leaf
     // cannot shove the player. The flag is what callers pass; it changes nothing.
     void ForceCloseRoomExitDoor(bool disableColliders);
     void ReEnableDoorColliders();
-    void MuteSfxPlayerVolume();
+    void MuteSfxPlayerVolume() override;
 
 private:
     void OnOpeningStarted();

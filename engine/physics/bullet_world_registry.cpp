@@ -134,7 +134,7 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& e) {
     e.btShape = MakeSimulationShape(e.world);
     e.parent = c.transform().parent();
     e.root = &c.transform().root();
-    RecordChain(e);
+    RecordPoseVersion(e);
     e.body = FindBody(c);
     if (e.body != nullptr && !e.trigger) {
         e.body->solids.push_back(&e);

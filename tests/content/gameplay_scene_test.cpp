@@ -57,7 +57,7 @@ struct Hotel {
     RoomManager& room(int number) { return *manager()._allRoomsManagers.at(number - 1); }
     PlayerMoveController& player() { return *PlayerMoveController::Instance(app); }
     MobileRigBtnsRefs& hud() { return *MobileRigBtnsRefs::Instance(app); }
-    RotatingDoor& exitDoor(int number) { return *room(number).RoomExitDoor(); }
+    RotatingDoor& exitDoor(int number) { return *room(number).RoomExitDoor().As<RotatingDoor>(); }
 
     // Puts the player in room `number` (switched on, as the streaming would have it) and lets
     // the room hear of it.

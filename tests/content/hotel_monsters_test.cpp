@@ -83,13 +83,13 @@ TEST(HotelMonstersTest, TheEyesMonstersWaitHiddenOutsideTheRoomsReadyToRun) {
     EXPECT_FALSE(hotel.Refs<R87RefsSetter>(87)._tempR87RtLightObj->activeSelf());
     for (int room = 37; room <= 42; ++room) {
         SCOPED_TRACE(room);
-        RoomDoor* door = hotel.Room(room).RoomExitDoor()->gameObject().GetComponent<RoomDoor>();
+        RoomDoor* door = hotel.Room(room).RoomExitDoor().As<RotatingDoor>()->gameObject().GetComponent<RoomDoor>();
         ASSERT_NE(door, nullptr);
         EXPECT_TRUE(door->_autoOpenDoor);
         ASSERT_TRUE(door->_triggerDoorCollider);
         EXPECT_TRUE(door->_triggerDoorCollider->isTrigger());
     }
-    EXPECT_FALSE(hotel.Room(43).RoomExitDoor()->gameObject().GetComponent<RoomDoor>()->_autoOpenDoor);
+    EXPECT_FALSE(hotel.Room(43).RoomExitDoor().As<RotatingDoor>()->gameObject().GetComponent<RoomDoor>()->_autoOpenDoor);
 }
 
 TEST(HotelMonstersTest, AmbushMonstersKillThroughTheirModelAndTheLessonsLockTheWayOn) {
@@ -115,9 +115,9 @@ TEST(HotelMonstersTest, AmbushMonstersKillThroughTheirModelAndTheLessonsLockTheW
         EXPECT_GE(monster->_ambushWaypoints.size(), 2u);
     }
     EXPECT_FALSE(hotel.Refs<R7RefsSetter>(7)._roomSevenAmbushMonsterObj->activeSelf());
-    EXPECT_TRUE(hotel.Room(7).RoomExitDoor()->DoorIsLocked());
-    EXPECT_TRUE(hotel.Room(9).RoomExitDoor()->DoorIsLocked());
-    EXPECT_FALSE(hotel.Room(16).RoomExitDoor()->DoorIsLocked());  // its lesson locks it
+    EXPECT_TRUE(hotel.Room(7).RoomExitDoor().As<RotatingDoor>()->DoorIsLocked());
+    EXPECT_TRUE(hotel.Room(9).RoomExitDoor().As<RotatingDoor>()->DoorIsLocked());
+    EXPECT_FALSE(hotel.Room(16).RoomExitDoor().As<RotatingDoor>()->DoorIsLocked());  // its lesson locks it
     EXPECT_FALSE(hotel.Refs<R9RefsSetter>(9)._magicWandTutoCanvasObj->activeSelf());
     EXPECT_EQ(hotel.Refs<R9RefsSetter>(9)._roomEightExitDoor, hotel.Room(8).RoomExitDoor());
 }

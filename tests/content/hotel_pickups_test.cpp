@@ -66,7 +66,7 @@ TEST(HotelPickupsTest, EveryLockHasItsOwnKeyInItsOwnRoom) {
         const int room = Hotel::RoomOf(*lock);
         SCOPED_TRACE("room " + std::to_string(room));
         EXPECT_EQ(lock->gameObject().GetComponentInParent<RotatingDoor>(true),
-                  hotel.manager()._allRoomsManagers[room - 1]->RoomExitDoor().Get())
+                  hotel.manager()._allRoomsManagers[room - 1]->RoomExitDoor().As<RotatingDoor>())
             << "on the room's exit door";
         if (lock->_unlockableByLevierOnly) continue;
         ++keyLocks;

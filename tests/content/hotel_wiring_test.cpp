@@ -85,11 +85,11 @@ TEST(HotelWiringTest, TheTipPopUpWaitsHiddenAndTheFirstDoorsCallIt) {
     EXPECT_TRUE(bar.HasParameter("StartFillingUp"));
     for (int number = 1; number <= 5; ++number) {
         SCOPED_TRACE(number);
-        EXPECT_EQ(hotel.room(number).RoomExitDoor()->_showTipUiOnDoorOpen, number <= 3);
+        EXPECT_EQ(hotel.room(number).RoomExitDoor().As<RotatingDoor>()->_showTipUiOnDoorOpen, number <= 3);
     }
 
     // Using the first door pauses the game for the tip, then the rating request comes.
-    hotel.room(1).RoomExitDoor()->InteractWithObject();
+    hotel.room(1).RoomExitDoor().As<RotatingDoor>()->InteractWithObject();
     EXPECT_EQ(hotel.app.timeScale(), 0.0f);
     EXPECT_TRUE(Hotel::Shown(tips->_contentPanelObj));
     EXPECT_EQ(tips->_tipsUiCanvas->sortingOrder(), TutoTipsUIManager::kShownSortingOrder);
@@ -146,7 +146,7 @@ TEST(HotelWiringTest, TheScriptedRoomsHandTheirObjectsOverAsTheirSequenceStarts)
 
     hotel.PutPlayerIn(7);
     EXPECT_EQ(m.ambushRooms->_roomSevenAmbushMonsterObj.Get(), seven->_roomSevenAmbushMonsterObj.Get());
-    EXPECT_EQ(m.ambushRooms->_roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().Get());
+    EXPECT_EQ(m.ambushRooms->_roomSevenExitDoor.Get(), hotel.room(7).RoomExitDoor().As<RotatingDoor>());
     EXPECT_TRUE(Hotel::Shown(m.ambushRooms->_roomSevenAmbushMonsterObj));  // the lesson's first step shows it
 }
 

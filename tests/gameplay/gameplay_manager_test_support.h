@@ -68,7 +68,7 @@ struct RunWorld {
     }
     bool ExitDoorLocked(int number) {
         RoomManager* r = room(number);
-        return r != nullptr && r->RoomExitDoor() && r->RoomExitDoor()->DoorIsLocked();
+        return r != nullptr && r->RoomExitDoor() && r->RoomExitDoor().As<RotatingDoor>()->DoorIsLocked();
     }
     engine::Preferences& prefs() { return app.prefs(); }
     sdk::SimulatedAnalytics& analytics() { return *sdk::SimulatedAnalytics::Of(app); }

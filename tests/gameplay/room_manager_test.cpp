@@ -98,30 +98,30 @@ TEST_F(RoomManagerTest, StreamingAsThePlayerAdvances) {
             }
         }
         if (n >= 4) {
-            RotatingDoor& shut = *Room(n - 2)->RoomExitDoor();
+            RotatingDoor& shut = *Room(n - 2)->RoomExitDoor().As<RotatingDoor>();
             EXPECT_FALSE(shut.gameObject().CompareTag(tags::kInteractable));
             EXPECT_EQ(shut._doorSfxPlayer->volume(), 0.0f);
         }
     }
     // Room 3's entry left every room and door as it was.
-    EXPECT_TRUE(Room(5)->RoomExitDoor()->gameObject().CompareTag(tags::kInteractable));
+    EXPECT_TRUE(Room(5)->RoomExitDoor().As<RotatingDoor>()->gameObject().CompareTag(tags::kInteractable));
 }
 
 TEST_F(RoomManagerTest, EnteringRoomThreeDestroysNothingAndShutsNoDoor) {
     WalkUpTo(3);
     for (int m = 1; m <= 3; ++m) ASSERT_NE(Room(m), nullptr);
-    EXPECT_TRUE(Room(1)->RoomExitDoor()->gameObject().CompareTag(tags::kInteractable));
-    EXPECT_EQ(Room(1)->RoomExitDoor()->_doorSfxPlayer->volume(), 1.0f);
+    EXPECT_TRUE(Room(1)->RoomExitDoor().As<RotatingDoor>()->gameObject().CompareTag(tags::kInteractable));
+    EXPECT_EQ(Room(1)->RoomExitDoor().As<RotatingDoor>()->_doorSfxPlayer->volume(), 1.0f);
 }
 
 TEST_F(RoomManagerTest, StreamingRunsOnTheFirstEntryOnly) {
     WalkUpTo(4);
-    Room(3)->RoomExitDoor()->MakeObjectInteractable();
+    Room(3)->RoomExitDoor().As<RotatingDoor>()->MakeObjectInteractable();
     Enter(3);
     Enter(4);
     RunFor(2.0);
     // Room 4's streaming already ran: the door of room 2 stays shut, room 3's door is left alone.
-    EXPECT_TRUE(Room(3)->RoomExitDoor()->gameObject().CompareTag(tags::kInteractable));
+    EXPECT_TRUE(Room(3)->RoomExitDoor().As<RotatingDoor>()->gameObject().CompareTag(tags::kInteractable));
 }
 
 TEST_F(RoomManagerTest, TheFirstRoomSavesHalfASecondAfterTheEntry) {
