@@ -102,6 +102,7 @@ void Application::DestroyNow(GameObject& object) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()),
                        siblings.end());
         object.transform().parent_ = nullptr;
+        object.transform().PoseChanged();
     }
 }
 

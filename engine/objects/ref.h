@@ -2,15 +2,19 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <type_traits>
 
 #include "engine/objects/object.h"
+#include "engine/objects/object_registry.h"
 
 namespace engine {
 
 // A handle to an engine object that reads as none once its target is destroyed, or once its
 // application is gone. This is what game code keeps across frames instead of a pointer.
+//
+// It is four integers: the target's slot and generation in its application's registry, and
+// that registry's slot and generation in the table of live registries. It holds no pointer, so
+// it never dangles and copies as plain bytes.
 template <class T>
 class Ref {
 public:
@@ -18,20 +22,18 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) {
         if (object != nullptr) {
-            registry_ = &object->Registry();
-            lifetime_ = registry_->Lifetime();
+            registry_ = object->Registry().Id();
             id_ = object->Id();
         }
     }
     Ref(T& object) : Ref(&object) {}
     template <class U>
         requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other)
-        : registry_(other.registry_), lifetime_(other.lifetime_), id_(other.id_) {}
+    Ref(const Ref<U>& other) : registry_(other.registry_), id_(other.id_) {}
 
     T* Get() const {
-        if (registry_ == nullptr || lifetime_.expired()) return nullptr;
-        return static_cast<T*>(registry_->Find(id_));
+        const ObjectRegistry* registry = ObjectRegistry::Live(registry_);
+        return registry == nullptr ? nullptr : static_cast<T*>(registry->Find(id_));
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -57,10 +59,12 @@ public:
 private:
     template <class U>
     friend class Ref;
-    const ObjectRegistry* registry_ = nullptr;
-    std::weak_ptr<const void> lifetime_;
+    RegistryId registry_;
     ObjectId id_;
 };
+
+static_assert(std::is_trivially_copyable_v<Ref<Object>>);
+static_assert(sizeof(Ref<Object>) == 16);
 
 }  // namespace engine
 

@@ -1,6 +1,7 @@
 #include "engine/objects/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/objects/application.h"
 #include "engine/objects/game_object.h"
@@ -28,6 +29,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
+    PoseChanged();
     GameObject& go = gameObject();
     go.RefreshActiveInHierarchy();
     go.App().OnActiveChanged(go, wasActive);
@@ -72,8 +74,50 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
+namespace {
+
+// Bit for bit, as far as a pose can tell: a zero that changed sign or a NaN counts as a change.
+bool Same(float a, float b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+bool Same(Vector3 a, Vector3 b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+bool Same(Quaternion a, Quaternion b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(Vector3 p) {
+    bool same = Same(p, localPosition_);
+    localPosition_ = p;
+    if (!same) PoseChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    StoreLocalRotation(q.normalized());
+}
+
+void Transform::StoreLocalRotation(Quaternion q) {
+    bool same = Same(q, localRotation_);
+    localRotation_ = q;
+    if (!same) PoseChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    bool same = Same(s, localScale_);
+    localScale_ = s;
+    if (!same) PoseChanged();
+}
+
+void Transform::PoseChanged() {
+    ++poseVersion_;
+    for (Transform* child : children_) child->PoseChanged();
+}
+
 void Transform::SetPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -81,8 +125,8 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized()
-                             : q.normalized();
+    StoreLocalRotation(parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized()
+                               : q.normalized());
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/maths/quaternion.h"
@@ -9,6 +10,10 @@ namespace engine {
 
 // Position, rotation and scale relative to a parent, and the ordered children. World values are
 // derived from the chain of parents each time they are read.
+//
+// poseVersion() moves on whenever the world pose may have changed: a local value set to
+// something new, here or on an ancestor, or a new parent. Whoever keeps a copy of a world pose
+// (the physics) compares versions instead of walking the chain again.
 class Transform final : public Component {
 public:
     Transform* parent() const { return parent_; }
@@ -23,11 +28,11 @@ public:
     Transform& root();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
@@ -56,6 +61,8 @@ public:
 
     bool IsChildOf(const Transform& other) const;
 
+    std::uint64_t poseVersion() const { return poseVersion_; }
+
 private:
     friend class GameObject;
     friend class Application;
@@ -64,6 +71,11 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t poseVersion_ = 0;
+
+    void StoreLocalRotation(Quaternion normalized);
+    // The world pose of this transform and of everything under it may have changed.
+    void PoseChanged();
 };
 
 }  // namespace engine

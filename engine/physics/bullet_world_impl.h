@@ -52,18 +52,9 @@ struct Pose {
     }
 };
 
-// One transform of a collider's chain to the root, with its local values when last looked at.
-// A collider's world pose can only have changed if a link of its chain did, and comparing
-// local values costs no arithmetic, so most of a still building costs a few compares a step.
-struct ChainLink {
-    const Transform* transform = nullptr;
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale;
-};
-
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* transform = nullptr;  // the collider's own, which stays its own for life
     Ref<Collider> ref;
     std::uint64_t order = 0;  // when it joined, for a stable order of results and events
     std::size_t slot = 0;     // its place in Impl::colliders, for removal in constant time
@@ -72,8 +63,10 @@ struct ColliderEntry {
     // Where it hung in the hierarchy when it joined: re-parenting may hand it to another body.
     const Transform* parent = nullptr;
     const Transform* root = nullptr;
-    std::vector<ChainLink> chain;  // from its own transform up to the root
-    Collider::Shape shape;         // as last built
+    // Its transform's poseVersion() when last looked at: while it stands, nothing on the chain
+    // to the root moved, so a still building costs one compare a collider a step.
+    std::uint64_t poseVersion = 0;
+    Collider::Shape shape;  // as last built
     Pose pose;                     // its transform's pose when last placed
     WorldShape world;              // as last placed: what queries test
     std::unique_ptr<btCollisionShape> btShape;
@@ -178,8 +171,8 @@ struct PhysicsWorld::Impl {
 
     // Keeping the simulation where the transforms are (bullet_world_sync.cpp).
     void PushPoses(float dt, bool stepping);
-    static bool ChainUnchanged(const detail::ColliderEntry& e);
-    static void RecordChain(detail::ColliderEntry& e);
+    static bool PoseUnchanged(const detail::ColliderEntry& e);
+    static void RecordPoseVersion(detail::ColliderEntry& e);
     void PlaceOwnObject(detail::ColliderEntry& e, bool force);
     void PlaceBody(detail::BodyEntry& b, float dt, bool stepping);
     void RefreshChildren(detail::BodyEntry& b);

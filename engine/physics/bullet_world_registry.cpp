@@ -101,6 +101,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& c) {
     auto owned = std::make_unique<ColliderEntry>();
     ColliderEntry& e = *owned;
     e.collider = &c;
+    e.transform = &c.transform();
     e.ref = Ref<Collider>(c);
     e.order = nextOrder++;
     c.entry_ = &e;
@@ -134,7 +135,7 @@ void PhysicsWorld::Impl::Attach(ColliderEntry& e) {
     e.btShape = MakeSimulationShape(e.world);
     e.parent = c.transform().parent();
     e.root = &c.transform().root();
-    RecordChain(e);
+    RecordPoseVersion(e);
     e.body = FindBody(c);
     if (e.body != nullptr && !e.trigger) {
         e.body->solids.push_back(&e);

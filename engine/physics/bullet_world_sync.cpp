@@ -45,7 +45,7 @@ Vector3 Masked(Vector3 v, RigidbodyConstraints k, RigidbodyConstraints fx, Rigid
 
 void PhysicsWorld::Impl::PushPoses(float dt, bool stepping) {
     for (auto& c : colliders) {
-        if (ChainUnchanged(*c)) continue;
+        if (PoseUnchanged(*c)) continue;
         // A collider re-parented since it joined (a key picked up into the hand) may now belong
         // to another body, or to none.
         Transform& t = c->collider->transform();
@@ -54,33 +54,17 @@ void PhysicsWorld::Impl::PushPoses(float dt, bool stepping) {
             continue;
         }
         if (c->object) PlaceOwnObject(*c, false);
-        RecordChain(*c);
+        RecordPoseVersion(*c);
     }
     for (auto& b : bodies) PlaceBody(*b, dt, stepping);
 }
 
-bool PhysicsWorld::Impl::ChainUnchanged(const ColliderEntry& e) {
-    // The chain starts at the collider's own transform, which stays its own for life; this runs
-    // for every collider every step, so it reads the recorded links only.
-    if (e.chain.empty()) return false;
-    const Transform* t = e.chain.front().transform;
-    for (const detail::ChainLink& link : e.chain) {
-        if (t != link.transform) return false;
-        Vector3 p = t->localPosition(), s = t->localScale();
-        Quaternion q = t->localRotation();
-        if (!(p == link.localPosition) || !(s == link.localScale) || q.x != link.localRotation.x ||
-            q.y != link.localRotation.y || q.z != link.localRotation.z ||
-            q.w != link.localRotation.w)
-            return false;
-        t = t->parent();
-    }
-    return t == nullptr;
+bool PhysicsWorld::Impl::PoseUnchanged(const ColliderEntry& e) {
+    return e.transform->poseVersion() == e.poseVersion;
 }
 
-void PhysicsWorld::Impl::RecordChain(ColliderEntry& e) {
-    e.chain.clear();
-    for (const Transform* t = &e.collider->transform(); t != nullptr; t = t->parent())
-        e.chain.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+void PhysicsWorld::Impl::RecordPoseVersion(ColliderEntry& e) {
+    e.poseVersion = e.transform->poseVersion();
 }
 
 void PhysicsWorld::Impl::PlaceOwnObject(ColliderEntry& e, bool force) {

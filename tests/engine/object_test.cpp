@@ -62,6 +62,38 @@ TEST(ObjectTest, AHandleThatOutlivesItsApplicationReadsAsNone) {
     EXPECT_FALSE(kept);
     EXPECT_EQ(kept.Get(), nullptr);
     EXPECT_EQ(keptComponent.As<Recorder>().Get(), nullptr);
+
+    // The next application takes the same place and its first objects the same slots: the old
+    // handles still find nothing in it, and name other targets than its own handles do.
+    Application next;
+    GameObject& go = next.CreateGameObject("Next");
+    const Ref<GameObject> fresh(go);
+    const Ref<Component> freshComponent(go.AddComponent<Recorder>());
+    ASSERT_EQ(fresh.Id(), kept.Id()) << "the test wants the old handle's object slot reused";
+    EXPECT_FALSE(kept);
+    EXPECT_FALSE(keptComponent);
+    EXPECT_NE(fresh, kept);
+    EXPECT_NE(freshComponent, keptComponent);
+    EXPECT_EQ(fresh.Get(), &go);
+}
+
+TEST(ObjectTest, HandlesOfTwoLiveApplicationsFindEachTheirOwnTarget) {
+    Application first;
+    Application second;
+    GameObject& a = first.CreateGameObject("A");
+    GameObject& b = second.CreateGameObject("B");
+    const Ref<GameObject> refA(a);
+    const Ref<GameObject> refB(b);
+    ASSERT_EQ(refA.Id(), refB.Id()) << "the same object slot in each application";
+    EXPECT_NE(refA, refB);
+    EXPECT_EQ(refA.Get(), &a);
+    EXPECT_EQ(refB.Get(), &b);
+    const Ref<GameObject> copy = refA;
+    first.Destroy(a);
+    first.RunFrame(kFrame);
+    EXPECT_FALSE(refA);
+    EXPECT_EQ(copy, refA) << "a stale handle still equals the handle it was copied from";
+    EXPECT_EQ(refB.Get(), &b);
 }
 
 TEST(ObjectTest, ReparentingKeepsTheWorldPose) {
