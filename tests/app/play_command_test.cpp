@@ -220,6 +220,11 @@ TEST_F(PlayCommandTest, AReadOnlyDataFolderStillShowsTheSavedGame) {
     const auto enterable = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     for (const auto& entry : fs::directory_iterator(data)) fs::permissions(entry.path(), readable);
     fs::permissions(data, readable | enterable);
+    // The ordinary user may not reach the build folder (a checkout under root's home): he runs a
+    // copy of the program from the test's own folder.
+    const fs::path program = folder_ / "wendrimar";
+    fs::copy_file(WENDRIMAR_BINARY, program);
+    fs::permissions(program, readable | enterable | fs::perms::owner_write);
     fs::permissions(folder_.path(), readable | enterable | fs::perms::owner_write);
     const std::string script = (folder_ / "menu.play").string();
     const pid_t child = ::fork();
@@ -228,10 +233,10 @@ TEST_F(PlayCommandTest, AReadOnlyDataFolderStillShowsTheSavedGame) {
         constexpr uid_t kNobody = 65534;
         if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(90);
         const std::string dataDir = data.string();
-        const char* argv[] = {WENDRIMAR_BINARY, "play",   "--data-dir", dataDir.c_str(),
-                              "--quiet",        "--scene", "MainMenu",   "--script",
-                              script.c_str(),   nullptr};
-        ::execv(WENDRIMAR_BINARY, const_cast<char* const*>(argv));
+        const char* argv[] = {program.c_str(), "play",    "--data-dir", dataDir.c_str(),
+                              "--quiet",       "--scene", "MainMenu",   "--script",
+                              script.c_str(),  nullptr};
+        ::execv(program.c_str(), const_cast<char* const*>(argv));
         ::_exit(91);
     }
     int status = 0;
