@@ -90,11 +90,18 @@ void AmbushTutorialRooms::TriggerRoomSevenTutoStepTwo() {
     StartCoroutine(RoomSevenAmbushRoutine());
 }
 
+// The routine is returned, not awaited, so that stopping `tutorialRoutine` stops the flicker.
 engine::Routine AmbushTutorialRooms::RoomSevenFlickerRoutine() {
-    SetObjectActive(_roomSevenAmbushMonsterObj, true);
+    return CorridorFlickerRoutine(_roomSevenAmbushMonsterObj, _roomSevenManager, 0.95f, 2.25f);
+}
+
+engine::Routine AmbushTutorialRooms::CorridorFlickerRoutine(engine::Ref<engine::GameObject> monster,
+                                                            engine::Ref<RoomManager> room,
+                                                            float minPause, float maxPause) {
+    SetObjectActive(monster, true);
     while (true) {
-        if (RoomManager* room = _roomSevenManager.Get()) room->FlickerCorridorLightsTwice();
-        const float pause = App().random().Range(0.95f, 2.25f);
+        if (RoomManager* manager = room.Get()) manager->FlickerCorridorLightsTwice();
+        const float pause = App().random().Range(minPause, maxPause);
         co_await engine::WaitForSeconds(pause);
     }
 }
@@ -145,12 +152,7 @@ void AmbushTutorialRooms::TriggerRoomNineTutoStepTwo() {
 }
 
 engine::Routine AmbushTutorialRooms::RoomNineFlickerRoutine() {
-    SetObjectActive(_roomNineAmbushMonsterObj, true);
-    while (true) {
-        if (RoomManager* room = _roomNineManager.Get()) room->FlickerCorridorLightsTwice();
-        const float pause = App().random().Range(1.0f, 2.35f);
-        co_await engine::WaitForSeconds(pause);
-    }
+    return CorridorFlickerRoutine(_roomNineAmbushMonsterObj, _roomNineManager, 1.0f, 2.35f);
 }
 
 engine::Routine AmbushTutorialRooms::RoomNineAmbushRoutine() {

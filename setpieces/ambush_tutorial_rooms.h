@@ -76,6 +76,11 @@ public:
 private:
     engine::Routine RoomSevenFlickerRoutine();
     engine::Routine RoomNineFlickerRoutine();
+    // Shows the waiting monster, then flickers the room's corridor lights twice every random
+    // pause of `minPause` to `maxPause` seconds, until stopped.
+    engine::Routine CorridorFlickerRoutine(engine::Ref<engine::GameObject> monster,
+                                           engine::Ref<RoomManager> room, float minPause,
+                                           float maxPause);
     engine::Routine RoomSevenAmbushRoutine();
     engine::Routine RoomNineAmbushRoutine();
     engine::Routine RoomSixteenAmbushRoutine();
